@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class QImage;
+class QUrl;
+
+// Everything the windows need from the desktop goes through here, so tests
+// can answer message boxes, set the clock and capture printouts without a
+// real modal box, a real clock or a real printer.
+class Platform {
+public:
+    enum class BoxStyle { Information, Question };
+    static constexpr int kOk = 1;
+    static constexpr int kYes = 6;
+    static constexpr int kNo = 7;
+
+    virtual ~Platform() = default;
+
+    // Modal; returns kOk, kYes or kNo. An empty title keeps the default title.
+    virtual int messageBox(const QString &text, BoxStyle style, const QString &title) = 0;
+    virtual void beep() = 0;
+    // Seconds since local midnight with a fraction; restarts at 0 at midnight.
+    virtual double timeOfDay() = 0;
+    // Opens an address in the desktop's browser; the caller does not wait.
+    virtual void openUrl(const QUrl &url) = 0;
+    // Prints an image of a window's client area on the default printer,
+    // scaled to fit the page, without a dialog. Returns false and says why
+    // when there is no printer or the job fails.
+    virtual bool printImage(const QImage &image, QString *error) = 0;
+    // Width of the primary screen in twips (15 twips per logical pixel).
+    virtual int screenWidthTwips() = 0;
+    // Ends the program, closing every window.
+    virtual void end() = 0;
+
+    int information(const QString &text, const QString &title = {})
+    {
+        return messageBox(text, BoxStyle::Information, title);
+    }
+    bool askYesNo(const QString &text, const QString &title)
+    {
+        return messageBox(text, BoxStyle::Question, title) == kYes;
+    }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+struct Session;
+
+enum class SkillLevel { Low, Medium, High };
+
+// The pacing guide's schedule for a section and level: entry n is the
+// second of the section by which question n should be finished.
+std::span<const int> paceSchedule(int testKind, SkillLevel level);
+
+// Installs a skill level: section length, schedule, set size, section label
+// and the start values of the adaptive state. The last choice wins.
+void chooseSkillLevel(Session &s, SkillLevel level);

@@ -1,0 +1,69 @@
+#include "test_registry.h"
+
+#include "session/question_weights.h"
+#include "session/session.h"
+#include "session/startup.h"
+
+#include <QTest>
+
+class TestQuestionWeights : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenTable_data();
+    void chosenTable();
+    void deliveredBuildLeavesUnsetEntries();
+};
+
+void TestQuestionWeights::chosenTable_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<double>("weight");
+
+    QTest::newRow("GRE Math entry 2") << 2 << 1 << 2 << 1.8;
+    QTest::newRow("GRE Math entry 18 is 1.1 between 1.0s") << 2 << 1 << 18 << 1.1;
+    QTest::newRow("GRE Math entry 25") << 2 << 1 << 25 << 0.6;
+    QTest::newRow("GRE Math entry 36") << 2 << 1 << 36 << 0.1;
+    QTest::newRow("GRE Verbal uses the GRE table") << 3 << 1 << 3 << 1.5;
+    QTest::newRow("GMAT Quant test 2 entry 2") << 0 << 2 << 2 << 1.8;
+    QTest::newRow("GMAT Quant test 1 entry 2") << 0 << 1 << 2 << 3.1;
+    QTest::newRow("GMAT Quant test 1 entry 3") << 0 << 1 << 3 << 3.0;
+    QTest::newRow("GMAT Quant test 1 entry 8") << 0 << 1 << 8 << 0.8;
+    QTest::newRow("GMAT Quant test 1 entry 14") << 0 << 1 << 14 << 0.5;
+    QTest::newRow("GMAT Verbal test 1 keeps GMAT table") << 1 << 1 << 2 << 1.8;
+    QTest::newRow("GMAT Verbal entry 42") << 1 << 1 << 42 << 0.2;
+    QTest::newRow("GMAT entry 1") << 1 << 3 << 1 << 3.1;
+}
+
+void TestQuestionWeights::chosenTable()
+{
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(int, entry);
+    QFETCH(double, weight);
+    Session s;
+    configureSession(s, {kind, number});
+    fillQuestionWeights(s);
+    QVERIFY(s.QuestionWeight[entry].isSet());
+    QCOMPARE(s.QuestionWeight[entry].value(), weight);
+}
+
+void TestQuestionWeights::deliveredBuildLeavesUnsetEntries()
+{
+    Session s;
+    configureSession(s, kDeliveredBuild);
+    fillQuestionWeights(s);
+    QVERIFY(!s.QuestionWeight[1].isSet());
+    for (int n = 2; n <= 36; ++n)
+        QVERIFY2(s.QuestionWeight[n].isSet(), qPrintable(QString::number(n)));
+    for (int n = 30; n <= 36; ++n)
+        QCOMPARE(s.QuestionWeight[n].value(), 0.1);
+    for (int n = 37; n <= 42; ++n) {
+        QVERIFY(!s.QuestionWeight[n].isSet());
+        QCOMPARE(double(s.QuestionWeight[n]), 0.0); // unset counts as 0
+    }
+}
+
+CADENTOR_TEST(TestQuestionWeights)
+#include "tst_weights.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "session/platform.h"
+
+#include <QImage>
+#include <QString>
+#include <QUrl>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+// The desktop as tests need it: message boxes answered from a script, a
+// clock that moves only when told, and a record of every beep, launch,
+// printout and end.
+class FakePlatform final : public Platform {
+public:
+    struct Box {
+        QString text;
+        BoxStyle style;
+        QString title;
+    };
+
+    // --- scripted input ---
+    double clock = 0.0;            // seconds since midnight
+    int screenTwips = 15 * 1024;   // a 1024-pixel-wide screen
+    std::deque<int> answers;       // next message box results; empty: OK for information, No for questions
+    // Called while a box is "open", before it returns: lets a test run ticks
+    // and clicks inside the box's nested event loop.
+    std::function<void(const Box &)> whileBoxOpen;
+    bool printFails = false;
+    QString printError = QStringLiteral("No default printer is set up on this computer.");
+
+    // --- what happened ---
+    std::vector<Box> boxes;
+    int beeps = 0;
+    std::vector<QUrl> launched;
+    std::vector<QImage> printed;
+    int ends = 0;
+
+    int messageBox(const QString &text, BoxStyle style, const QString &title) override;
+    void beep() override { ++beeps; }
+    double timeOfDay() override { return clock; }
+    void openUrl(const QUrl &url) override { launched.push_back(url); }
+    bool printImage(const QImage &image, QString *error) override;
+    int screenWidthTwips() override { return screenTwips; }
+    void end() override { ++ends; }
+
+    // Helpers for tests.
+    void answerNext(int result) { answers.push_back(result); }
+    void advance(double seconds);
+    QString lastBoxText() const { return boxes.empty() ? QString() : boxes.back().text; }
+};
