@@ -2,6 +2,10 @@
 
 #include "windows.h"
 
+#include "session/platform.h"
+
+#include <QImage>
+
 Form4::Form4(Windows &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -10,3 +14,12 @@ Form4::Form4(Windows &windows) : w_(windows)
 }
 
 void Form4::Form_Load() {}
+
+bool printClientArea(QWidget *window, Platform &platform)
+{
+    QString error;
+    if (platform.printImage(window->grab().toImage(), &error))
+        return true;
+    platform.information(QStringLiteral("Nothing was printed: %1").arg(error), QStringLiteral("Print"));
+    return false;
+}
