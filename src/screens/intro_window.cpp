@@ -73,6 +73,11 @@ Form1::Form1(Windows &windows) : w_(windows)
                                          "only the Test Cadentor's speed."));
     Label3->setWordWrap(true);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The designed box is narrow for this much text: a slightly smaller
+    // face keeps it clear of the High option below.
+    QFont small = Label3->font();
+    small.setPointSizeF(7.5);
+    Label3->setFont(small);
     twips::place(Label3, 120, 3720, 2655, 1095);
 
     high = make<QRadioButton>(this, "high", QStringLiteral("High (>84 Percentile)"));

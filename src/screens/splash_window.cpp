@@ -76,16 +76,17 @@ frmSplash::frmSplash(Windows &windows) : w_(windows)
     bold.setBold(true);
     Label2->setFont(bold);
     Label3 = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
-                   2300, 6600, 300);
+                   2350, 6600, 300);
     lblCopyright = label(this, "lblCopyright",
                          QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
                                         "use only; not for resale or redistribution."),
-                         300, 2600, 6600, 300);
+                         300, 2700, 6600, 450);
+    lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (int i = 0; i < int(grebut.size()); ++i) {
         auto *b = new QPushButton(QStringLiteral("Test %1").arg(i + 1), this);
         b->setObjectName(QStringLiteral("grebut%1").arg(i + 1));
-        twips::place(b, 300 + (i % 5) * 1320, 3150 + (i / 5) * 540, 1200, 420);
+        twips::place(b, 300 + (i % 5) * 1320, 3250 + (i / 5) * 480, 1200, 420);
         look::setBackground(b, look::kLightGreen);
         b->installEventFilter(this);
         b->hide();

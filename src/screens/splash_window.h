@@ -28,7 +28,7 @@ public:
     std::array<QPushButton *, 9> grebut{}; // grebut1 .. grebut9
     QTimer *Timer1;
 
-    static constexpr int kDesignHeight = 4500; // twips
+    static constexpr int kDesignHeight = 4350; // twips
     static constexpr int kShortHeight = 2970;
 
 public slots:
