@@ -6,6 +6,7 @@
 #include "screens/windows.h"
 #include "session/look.h"
 #include "session/session.h"
+#include "session/twips.h"
 #include "test/test_window.h"
 
 #include <QPlainTextEdit>
@@ -25,6 +26,8 @@ private slots:
     void startWithoutTouchingTheOptions();
     void lastLevelChosenIsStarted();
     void reviewAnsweredNoChangesNothing();
+    void designOfTheControls_data();
+    void designOfTheControls();
 
 private:
     Form1 &intro();
@@ -143,6 +146,49 @@ void TestIntro::reviewAnsweredNoChangesNothing()
     QCOMPARE(fake_->boxes[0].title, QStringLiteral("Continue?"));
     QVERIFY(f.isVisible());
     QVERIFY(!w_->hasForm3());
+}
+
+void TestIntro::designOfTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<uint>("background");
+
+    const uint face = look::kButtonFace;
+    QTest::newRow("helpbutt") << "helpbutt" << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
+    QTest::newRow("cadentorbutt") << "cadentorbutt" << "About the Test Cadentor" << QRect(240, 960, 1815, 375)
+                                  << face;
+    QTest::newRow("hintsbutt") << "hintsbutt" << "How to buy" << QRect(240, 1440, 1815, 375) << face;
+    QTest::newRow("Command4") << "Command4" << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
+    QTest::newRow("Command1") << "Command1" << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
+    QTest::newRow("high") << "high" << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
+    QTest::newRow("medium") << "medium" << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
+    QTest::newRow("low") << "low" << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
+    QTest::newRow("Label3") << "Label3"
+                            << "Set your skill level for the Test Cadentor  (see above- About Test Cadentor for more "
+                               "information). This does not adjust the skill level of the test, only the Test "
+                               "Cadentor's speed."
+                            << QRect(120, 3720, 2655, 1095) << face;
+    QTest::newRow("Label1") << "Label1" << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375)
+                            << face;
+}
+
+void TestIntro::designOfTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(uint, background);
+    Form1 &f = intro();
+    QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
+    QCOMPARE(look::background(&f), 0xE0E0E0u);
+    QCOMPARE(twips::rect(f.Text2), QRect(2760, 480, 6135, 5415));
+    auto *control = f.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->property("text").toString(), caption);
+    QCOMPARE(twips::rect(control), place);
+    QCOMPARE(look::background(control), background);
 }
 
 CADENTOR_TEST(TestIntro)
