@@ -10,6 +10,7 @@ packages=(
     libbenchmark-dev
     xvfb xauth
     clang libclang-rt-14-dev
+    libcups2-dev cups printer-driver-cups-pdf poppler-utils
 )
 packages+=("$@")
 
