@@ -1,0 +1,72 @@
+#include "answer_flow.h"
+
+#include "session/session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace testwin {
+
+namespace {
+
+// Score thresholds between consecutive difficulty sets, lowest first.
+constexpr double kThreeSetThresholds[] = {25.0, 34.2};
+constexpr double kFourSetThresholds[] = {24.0, 31.0, 40.0};
+
+bool isQuestionSlot(int q)
+{
+    return q >= 1 && q + 1 < Session::kQuestionSlots;
+}
+
+} // namespace
+
+double timeRatio(int spentSeconds, int allottedSeconds)
+{
+    if (allottedSeconds <= 0)
+        return 0.0;
+    const double tenths = std::floor(10.0 * spentSeconds / allottedSeconds);
+    return tenths < 0 ? 0.0 : tenths / 10.0;
+}
+
+int setOffsetFor(double abilityScore, int setSize, bool fourSets)
+{
+    const std::span<const double> thresholds =
+        fourSets ? std::span<const double>(kFourSetThresholds) : std::span<const double>(kThreeSetThresholds);
+    const auto reached = std::count_if(thresholds.begin(), thresholds.end(),
+                                       [abilityScore](double t) { return !(abilityScore < t); });
+    return int(reached) * setSize;
+}
+
+bool canConfirm(const Session &s)
+{
+    const int q = s.CurrentQuestion;
+    return s.TestRunning == 1 && isQuestionSlot(q) && s.Answers[q] != 0;
+}
+
+bool recordConfirmedAnswer(Session &s)
+{
+    const int q = s.CurrentQuestion;
+    if (!isQuestionSlot(q))
+        return false;
+
+    s.ElapsedAtAnswer[q] = int(std::clamp(std::floor(s.ElapsedSeconds), -1.0e9, 1.0e9));
+    s.TimeSpent[q] = s.ElapsedAtAnswer[q] - s.ElapsedAtAnswer[q - 1];
+    s.SpentMinutes[q] = int(std::floor(s.TimeSpent[q] / 60.0));
+    s.SpentSeconds[q] = s.TimeSpent[q] - 60 * s.SpentMinutes[q];
+    s.TimeRatio[q] = timeRatio(s.TimeSpent[q], s.PaceSchedule[q] - s.PaceSchedule[q - 1]);
+
+    const int bankIndex = s.BankIndex[q];
+    const bool right = bankIndex >= 0 && bankIndex < Session::kBankSlots && s.Answers[q] == s.CorrectAnswer[bankIndex];
+    s.CurrentQuestion = q + 1;
+    const double weight = s.QuestionWeight[q + 1];
+    s.AbilityScore = s.AbilityScore + (right ? weight : -weight);
+    return s.CurrentQuestion > s.SetSize;
+}
+
+void chooseNextSet(Session &s)
+{
+    s.SetOffset = setOffsetFor(s.AbilityScore, s.SetSize, s.GmatQuantFirstTest == 1);
+}
+
+} // namespace testwin

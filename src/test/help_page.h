@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// The test window's help page: the instructions, the timing, the question
+// types and how to use the pacing guide during the section. A list of
+// headings and paragraphs that the window joins with the separator in force.
+namespace testwin {
+
+QStringList helpPage(int testKind); // GMAT for kinds 0 and 1, GRE otherwise
+
+} // namespace testwin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+struct Session;
+
+// The pacing guide's figure on the test window: the question the schedule
+// says the candidate should be on, and how far through it, in tenths.
+namespace testwin {
+
+// The running tick's pacing step: PaceTenths from the time used inside the
+// allotment of PaceQuestion, then PaceQuestion moves on by at most one when
+// that allotment has run out.
+void runPace(Session &s);
+
+// " 5 . 3": the question and the tenths, each with its sign blank.
+QString paceCaption(int paceQuestion, int paceTenths);
+
+// The red explanation stands for the first 20 seconds; after that the
+// section's name takes its place.
+constexpr double kStartLabelSeconds = 20.0;
+inline bool showsSectionName(double elapsedSeconds)
+{
+    return elapsedSeconds > kStartLabelSeconds;
+}
+
+} // namespace testwin
