@@ -3,6 +3,8 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QDesktopServices>
 #include <QImage>
 #include <QMessageBox>
@@ -10,8 +12,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
+
+#include <cups/cups.h>
+
+#include <memory>
 
 int QtPlatform::messageBox(const QString &text, BoxStyle style, const QString &title)
 {
@@ -40,32 +47,61 @@ void QtPlatform::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
+// The image goes onto a PDF page of the printer's paper size, scaled to fit
+// the printable area, and the PDF is handed to the print service as a job
+// for the default printer. The job is submitted here rather than through
+// QPrinter's own print-service path, which reports success even when the
+// service turns the job down.
 bool QtPlatform::printImage(const QImage &image, QString *error)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
+    auto fail = [error](const QString &why) {
         if (error)
-            *error = QStringLiteral("No default printer is set up on this computer.");
+            *error = why;
         return false;
+    };
+    std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr), [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    if (!dest) {
+        const ipp_status_t status = cupsLastError();
+        if (status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND)
+            return fail(QStringLiteral("No default printer could be found (%1).")
+                            .arg(QString::fromLocal8Bit(cupsLastErrorString())));
+        return fail(QStringLiteral("No default printer is set up on this computer."));
     }
-    QPrinter printer(info, QPrinter::HighResolution);
+    const QString name = QString::fromLocal8Bit(dest->name);
+
+    QTemporaryFile pdf(QDir(QDir::tempPath()).filePath(QStringLiteral("cadentor-print-XXXXXX.pdf")));
+    if (!pdf.open())
+        return fail(QStringLiteral("The page could not be prepared (%1).").arg(pdf.errorString()));
+    pdf.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf.fileName());
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (!info.isNull() && info.defaultPageSize().isValid())
+        printer.setPageSize(info.defaultPageSize());
+    const QString title = QApplication::applicationDisplayName();
+    printer.setDocName(title);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("The printer \"%1\" could not start the print job.").arg(info.printerName());
-        return false;
-    }
+    if (!painter.begin(&printer))
+        return fail(QStringLiteral("The page could not be prepared."));
     const QRect page = painter.viewport();
     QSize size = image.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
     painter.setViewport(page.x(), page.y(), size.width(), size.height());
     painter.setWindow(image.rect());
     painter.drawImage(0, 0, image);
-    if (!painter.end()) {
-        if (error)
-            *error = QStringLiteral("The print job on \"%1\" failed.").arg(info.printerName());
-        return false;
-    }
+    if (!painter.end())
+        return fail(QStringLiteral("The page could not be prepared."));
+
+    const QByteArray file = QFile::encodeName(pdf.fileName());
+    const QByteArray jobTitle = title.toLocal8Bit();
+    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, file.constData(), jobTitle.constData(), dest->num_options,
+                       dest->options)
+        == 0)
+        return fail(QStringLiteral("The printer \"%1\" did not take the print job (%2).")
+                        .arg(name, QString::fromLocal8Bit(cupsLastErrorString())));
     return true;
 }
 
