@@ -39,16 +39,16 @@ struct Column {
     int left;
     int width;
 };
-constexpr Column kNumberColumn{120, 300};
-constexpr Column kAnsColumn{435, 300};
-constexpr Column kRansColumn{750, 300};
-constexpr Column kSecColumn{1065, 1050};
-constexpr Column kExpColumn{2130, 330};
-constexpr int kRatioOffset = 540; // where "TC" stands over the time cell
+constexpr Column kNumberColumn{120, 255};
+constexpr Column kAnsColumn{390, 270};
+constexpr Column kRansColumn{675, 270};
+constexpr Column kSecColumn{960, 900};
+constexpr Column kExpColumn{1875, 300};
+constexpr int kRatioOffset = 480; // where "TC" stands over the time cell
 
 // Beside the grid: the score and the commands.
-constexpr int kPanelLeft = 2580;
-constexpr int kPanelWidth = 1755;
+constexpr int kPanelLeft = 2340;
+constexpr int kPanelWidth = 1995;
 
 // The text area and the figure band above its lowered layout.
 constexpr int kTextLeft = 4440;
@@ -77,7 +77,7 @@ constexpr int kPictureTop = kFullTop + (kFigureTop - kFullTop - 82 * twips::kPer
 
 constexpr unsigned kWindowGrey = 0xE0E0E0;
 constexpr unsigned kPaleYellow = 0xC0FFFF;
-constexpr double kTextPoints = 11;
+constexpr double kTextPoints = 10.5;
 constexpr double kNarrowTextPoints = 10;
 
 const QString kCaption = QStringLiteral("ANSWER PAGE: Click \"How to..\" for column explanations.");

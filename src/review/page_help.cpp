@@ -46,7 +46,7 @@ constexpr HelpWording kWordings[] = {
 
 QString indented(const char *paragraph)
 {
-    return QStringLiteral("     ") + QString::fromUtf8(paragraph).arg(maker::kSite);
+    return QStringLiteral("     ") + QString::fromUtf8(paragraph).replace(QStringLiteral("%1"), maker::kSite);
 }
 
 struct GetMoreEntry {
