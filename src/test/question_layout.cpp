@@ -246,8 +246,12 @@ QuestionLayout questionLayout(const LayoutKey &key)
     case 0:
     case 2:
         if (key.testKind == 2) {
+            // The comparison's own stem box stands over the first, which
+            // shows the same stem; the first steps aside so that no edge of
+            // it shows below the second.
             const bool comparison = isQuantitativeComparison(key.testKind, key.question);
             layout[Control::questiontext2].visible = comparison;
+            layout[Control::Questiontext].visible = !comparison;
             layout[Control::E].visible = !comparison;
         }
         if (isFigureQuestion(key.question))

@@ -99,6 +99,14 @@ QuestionLayout questionLayout(const LayoutKey &key);
 constexpr int kShapeDesignLeft = 4140;
 constexpr int kShapeLargeScreenLeft = 5140;
 
+// The chart of question 9 stands above the stem box, which starts at 1400 on
+// that question; the box holds the whole 151 x 82 pixel picture and ends
+// above it.
+constexpr int kChartLeft = 3960;
+constexpr int kChartTop = 165;
+constexpr int kChartWidth = 2295;
+constexpr int kChartHeight = 1230;
+
 // A group of verbal or analytical questions that share a passage; the
 // passage is stored under the group's first question number.
 struct PassageGroup {

@@ -112,12 +112,14 @@ Form2::Form2(Windows &windows) : w_(windows)
 
     // Created back to front: the figure lies under everything, the help page
     // over the question area, the flash label over the start-up note.
-    Shape1 = new Shape(Shape::Kind::Rectangle, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    twips::place(Shape1, 4140, 840, 855, 495);
+    // The circle lies behind the rectangle, so that only its upper half shows:
+    // a rectangle with a semicircle on top.
     Shape2 = new Shape(Shape::Kind::Circle, this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     twips::place(Shape2, 4140, 360, 855, 975);
+    Shape1 = new Shape(Shape::Kind::Rectangle, this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    twips::place(Shape1, 4140, 840, 855, 495);
     for (Shape *shape : {Shape1, Shape2}) {
         shape->setFillColor(testwin::kFigureLightBlue);
         shape->hide();
@@ -126,7 +128,8 @@ Form2::Form2(Windows &windows) : w_(windows)
     test1q9pic = make<QLabel>(this, "test1q9pic");
     test1q9pic->setPixmap(test1q9Picture());
     test1q9pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(test1q9pic, 3960, 360, 2295, 1215);
+    // The whole 151 x 82 picture, clear of the stem box below it (top 1400).
+    twips::place(test1q9pic, testwin::kChartLeft, testwin::kChartTop, testwin::kChartWidth, testwin::kChartHeight);
     test1q9pic->hide();
 
     pace = makeLabel(this, "pace", QStringLiteral("pace"), 9.75, false);
@@ -226,14 +229,16 @@ Form2::Form2(Windows &windows) : w_(windows)
     const std::array<QPushButton *, 5> row = {Nextquestion, pause, quit, Command1, helpbutt};
     for (std::size_t i = 0; i < row.size(); ++i)
         twips::place(row[i], kRowLefts[i], kButtonTop, kButtonWidth, kButtonHeight);
+    // Hide Time stands in the row's gap left by the quit button, which is
+    // never shown, so the row fits a small screen as well.
     Command2 = makeButton(this, "Command2", QStringLiteral("Hide Time"), QStringLiteral("Hide or Display time"));
-    twips::place(Command2, 9360, kButtonTop, 975, kButtonHeight);
+    twips::place(Command2, 5400, kButtonTop, kButtonWidth, kButtonHeight);
     for (QPushButton *button : {pause, Command1, Command2, helpbutt})
         look::setBackground(button, look::kLightGrey);
 
     Text2 = makeTextBox(this, "Text2", 8.25, false);
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    twips::place(Text2, 60, 600, 10275, 5400);
+    twips::place(Text2, 60, 600, kClientWidth - 180, 5400);
     Text2->hide();
     pauseflash->raise();
 
@@ -272,7 +277,10 @@ void Form2::Form_Load()
         twips::setLeft(Shape2, testwin::kShapeLargeScreenLeft);
         return;
     }
-    // Small screens: smaller, regular-weight answers and stems.
+    // Small screens: a window that fits 640 pixels, and smaller,
+    // regular-weight answers and stems.
+    twips::resizeClient(this, kSmallClientWidth, kClientHeight);
+    twips::setWidth(Text2, kSmallClientWidth - 180);
     for (QPlainTextEdit *box : answerBoxes())
         setPointSize(box, 6);
     setBold(Questiontext, false);

@@ -73,7 +73,8 @@ public:
 
     // Design geometry of the controls that are not part of the question
     // layout, in twips.
-    static constexpr int kClientWidth = 10455;
+    static constexpr int kClientWidth = 10455;     // holds the large layout (answer C ends at 10340)
+    static constexpr int kSmallClientWidth = 9375; // the small layout ends at 9300
     static constexpr int kClientHeight = 6800;
     static constexpr int kButtonTop = 6120;
     static constexpr int kButtonWidth = 1215;

@@ -21,6 +21,8 @@ private slots:
     void loadStep();
     void passageBox_data();
     void passageBox();
+    void insideTheWindow_data();
+    void insideTheWindow();
 };
 
 namespace {
@@ -61,13 +63,16 @@ void TestQuestionLayout::placement_data()
     row("GRE L q3 hides the figure", 2, 1, kLarge, 3, "Shape1", {5140, 840, 855, 495}, false);
     row("GRE L q3 stem back", 2, 1, kLarge, 3, "Questiontext", {2280, 600, 7100, 2100}, true);
     row("GRE L q8 comparison box", 2, 1, kLarge, 8, "questiontext2", {1920, 600, 7695, 1815}, true);
+    row("GRE L q8 first stem box steps aside", 2, 1, kLarge, 8, "Questiontext", {2280, 600, 7100, 2100}, false);
+    row("GRE L q9 first stem box back", 2, 1, kLarge, 9, "Questiontext", {2280, 1400, 7100, 1300}, true);
     row("GRE L q8 no option E", 2, 1, kLarge, 8, "E", {2500, 5200, 255, 255}, false);
     row("GRE L q8 fifth answer box stays", 2, 1, kLarge, 8, "answere", {2840, 5200, 7000, 840}, true);
-    row("GRE L q9 chart", 2, 1, kLarge, 9, "test1q9pic", {3960, 360, 2295, 1215}, true);
+    // The chart box holds the whole picture and ends above the stem box.
+    row("GRE L q9 chart", 2, 1, kLarge, 9, "test1q9pic", {3960, 165, 2295, 1230}, true);
     row("GRE L q9 stem below the chart", 2, 1, kLarge, 9, "Questiontext", {2280, 1400, 7100, 1300}, true);
     row("GRE L q9 comparison box gone", 2, 1, kLarge, 9, "questiontext2", {1920, 600, 7695, 1815}, false);
     row("GRE L q9 option E back", 2, 1, kLarge, 9, "E", {2500, 5200, 255, 255}, true);
-    row("GRE L q10 chart gone", 2, 1, kLarge, 10, "test1q9pic", {3960, 360, 2295, 1215}, false);
+    row("GRE L q10 chart gone", 2, 1, kLarge, 10, "test1q9pic", {3960, 165, 2295, 1230}, false);
     // GRE Math test 1, small screen
     row("GRE S q1 stem", 2, 1, kSmall, 1, "Questiontext", {1100, 600, 7100, 2100}, true);
     row("GRE S q1 answer C", 2, 1, kSmall, 1, "answerc", {1640, 4000, 7000, 600}, true);
@@ -79,6 +84,7 @@ void TestQuestionLayout::placement_data()
     row("GRE S q2 figure at design left", 2, 1, kSmall, 2, "Shape1", {4140, 840, 855, 495}, true);
     row("GRE S q2 stem", 2, 1, kSmall, 2, "Questiontext", {1100, 1400, 7100, 1300}, true);
     row("GRE S q8 comparison box", 2, 1, kSmall, 8, "questiontext2", {1100, 600, 7100, 2100}, true);
+    row("GRE S q8 first stem box steps aside", 2, 1, kSmall, 8, "Questiontext", {1100, 600, 7100, 2100}, false);
     row("GRE S q9 keeps the button row", 2, 1, kSmall, 9, "helpbutt", {7960, 6120, 1215, 495}, true);
     // Other test numbers of the quantitative kinds
     row("GMAT Q t2 q2 rectangle only", 0, 2, kLarge, 2, "Shape1", {5140, 840, 855, 495}, true);
@@ -260,6 +266,39 @@ void TestQuestionLayout::passageBox()
     f.showQuestion(question);
     QCOMPARE(shownText(f.form().rcbox), text);
     QVERIFY(!f.form().rcbox->isHidden());
+}
+
+void TestQuestionLayout::insideTheWindow_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("screen");
+    for (int kind = 0; kind <= 4; ++kind)
+        for (int screen : {kLarge, kSmall})
+            QTest::addRow("kind %d, %d twips", kind, screen) << kind << screen;
+}
+
+void TestQuestionLayout::insideTheWindow()
+{
+    QFETCH(int, kind);
+    QFETCH(int, screen);
+
+    // On every question the visible controls, and the help page, stand
+    // inside the window, and the window fits the screen.
+    TestWindowFixture f(kind, 1, screen);
+    Form2 &form = f.form();
+    const QRect client = twips::rect(&form);
+    QVERIFY(client.width() <= screen - 2 * 60); // room for a window frame
+    for (int q = 1; q <= f.s.SetSize; ++q) {
+        f.showQuestion(q);
+        for (const QWidget *w : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden() && w != form.Text2)
+                continue;
+            if (w == form.TIMELEFT) // designed to start left of the edge
+                continue;
+            QVERIFY2(client.contains(twips::rect(w)),
+                     qPrintable(QStringLiteral("question %1: %2").arg(q).arg(w->objectName())));
+        }
+    }
 }
 
 CADENTOR_TEST(TestQuestionLayout)

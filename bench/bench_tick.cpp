@@ -1,0 +1,264 @@
+// The test window ticks every millisecond for the whole section. A running
+// tick in which nothing visible changes must stay far below that: it sets no
+// caption, text or geometry and builds no strings.
+//
+//   bench_tick                 the Google Benchmark figures (offscreen)
+//   bench_tick --hold 20       a question on screen with the real clock for
+//                              20 s, for measuring the process's CPU share
+//                              (run under xvfb-run with /usr/bin/time)
+//   bench_tick --hold 20 --bare   the same with a bare 1 ms timer, as baseline
+//   bench_tick --shots DIR     pictures of questions 1, 2, 8 and 9 (and the
+//                              small-screen layout and the help page) in DIR
+#include "review/answer_page.h"
+#include "screens/windows.h"
+#include "session/qt_platform.h"
+#include "session/question_weights.h"
+#include "session/session.h"
+#include "session/startup.h"
+#include "test/pace_schedules.h"
+#include "test/test_window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// A desktop whose clock moves only when told and whose boxes answer OK.
+class StillPlatform final : public Platform {
+public:
+    double clock = 36000.5;
+    int screenTwips = 12000;
+    int messageBox(const QString &, BoxStyle, const QString &) override { return kOk; }
+    void beep() override {}
+    double timeOfDay() override { return clock; }
+    void openUrl(const QUrl &) override {}
+    bool printImage(const QImage &, QString *) override { return true; }
+    int screenWidthTwips() override { return screenTwips; }
+    void end() override {}
+};
+
+// A GRE Math section started as the intro window's Start leaves it.
+struct Section {
+    Session s;
+    std::unique_ptr<Windows> windows;
+
+    Section(Platform &platform, int screenTwips)
+    {
+        windows = std::make_unique<Windows>(s, platform, kDeliveredBuild);
+        configureSession(s, kDeliveredBuild);
+        fillQuestionWeights(s);
+        s.ScreenWidth = screenTwips;
+        chooseSkillLevel(s, SkillLevel::Medium);
+        s.TestRunning = 1;
+    }
+    Form2 &form() { return windows->form2(); }
+};
+
+void setUpApplicationLook()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+}
+
+// A question on screen, its texts shown; then ticks whose clock moves a
+// microsecond each, so the screen stays as it is.
+void BM_RunningTickUnchanged(benchmark::State &state)
+{
+    StillPlatform platform;
+    Section section(platform, 12000);
+    Form2 &form = section.form();
+    form.Timer1->stop();
+    form.show();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1_Timer();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        platform.clock += 1e-6;
+        form.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_RunningTickUnchanged);
+
+// The same with the event loop turned once per tick, as the running window
+// does: any repaint or layout request a tick leaves behind is paid here.
+void BM_RunningTickWithEventLoop(benchmark::State &state)
+{
+    StillPlatform platform;
+    Section section(platform, 12000);
+    Form2 &form = section.form();
+    form.Timer1->stop();
+    form.show();
+    for (int i = 0; i < 3; ++i)
+        form.Timer1_Timer();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        platform.clock += 1e-6;
+        form.Timer1_Timer();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RunningTickWithEventLoop);
+
+// The stopped clock's tick while the help is open.
+void BM_StoppedTick(benchmark::State &state)
+{
+    StillPlatform platform;
+    Section section(platform, 12000);
+    Form2 &form = section.form();
+    form.Timer1->stop();
+    form.show();
+    form.Timer1_Timer();
+    form.helpbutt->click();
+    for (auto _ : state) {
+        platform.clock += 1e-6;
+        form.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_StoppedTick);
+
+// Ticks a millisecond of clock apart over the first ten minutes, again and
+// again: the time-left caption changes every minute, the pacing figure every
+// eleven seconds, so this is the average with those changes included.
+void BM_TickWithSecondsChanging(benchmark::State &state)
+{
+    StillPlatform platform;
+    Section section(platform, 12000);
+    Form2 &form = section.form();
+    form.Timer1->stop();
+    form.show();
+    form.Timer1_Timer();
+    long i = 0;
+    for (auto _ : state) {
+        platform.clock = 36000.5 + double(i++ % 600000) * 0.001;
+        form.Timer1_Timer();
+    }
+}
+BENCHMARK(BM_TickWithSecondsChanging);
+
+// --- CPU share and pictures, outside Google Benchmark ---
+
+int hold(double seconds, bool bare)
+{
+    QtPlatform platform;
+    Section section(platform, platform.screenWidthTwips());
+    long ticks = 0;
+    QWidget plain;
+    QTimer bareTimer;
+    if (bare) {
+        // Only a window and a 1 ms timer that does nothing.
+        plain.resize(697, 453);
+        plain.show();
+        bareTimer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bareTimer, &QTimer::timeout, [&] { ++ticks; });
+        bareTimer.start(1);
+    } else {
+        Form2 &form = section.form();
+        QObject::connect(form.Timer1, &QTimer::timeout, [&] { ++ticks; });
+        form.show();
+    }
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+    const int rc = QApplication::exec();
+    const double s = wall.elapsed() / 1000.0;
+    std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "test window", ticks, s,
+                ticks / s);
+    return rc;
+}
+
+int shots(const QString &dir)
+{
+    QDir().mkpath(dir);
+    const auto grabQuestions = [&](int screenTwips, const QString &suffix, std::initializer_list<int> questions) {
+        StillPlatform platform;
+        platform.screenTwips = screenTwips;
+        Section section(platform, screenTwips);
+        Form2 &form = section.form();
+        form.Timer1->stop();
+        form.show();
+        for (int q : questions) {
+            section.s.CurrentQuestion = q;
+            for (int i = 0; i < 60; ++i) {
+                platform.clock += 1.0;
+                form.Timer1_Timer();
+            }
+            QApplication::processEvents();
+            form.grab().save(QStringLiteral("%1/form2_q%2%3.png").arg(dir).arg(q).arg(suffix));
+        }
+    };
+    {
+        // The start of the section, with the start-up note under the pace.
+        StillPlatform platform;
+        Section section(platform, 12000);
+        Form2 &form = section.form();
+        form.Timer1->stop();
+        form.show();
+        for (int i = 0; i < 6; ++i) {
+            platform.clock += 1.0;
+            form.Timer1_Timer();
+        }
+        QApplication::processEvents();
+        form.grab().save(QStringLiteral("%1/form2_start.png").arg(dir));
+    }
+    grabQuestions(12000, QString(), {1, 2, 8, 9});
+    grabQuestions(9600, QStringLiteral("_small"), {1, 2, 8, 9});
+
+    StillPlatform platform;
+    Section section(platform, 12000);
+    Form2 &form = section.form();
+    form.Timer1->stop();
+    form.show();
+    form.Timer1_Timer();
+    form.Timer1_Timer();
+    form.helpbutt->click();
+    form.Timer1_Timer();
+    QApplication::processEvents();
+    form.grab().save(QStringLiteral("%1/form2_help.png").arg(dir));
+    std::printf("pictures in %s\n", qPrintable(dir));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    double holdSeconds = 0;
+    bool bare = false;
+    QString shotsDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--hold") == 0 && i + 1 < argc)
+            holdSeconds = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--bare") == 0)
+            bare = true;
+        else if (std::strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+            shotsDir = QString::fromLocal8Bit(argv[++i]);
+    }
+    if (holdSeconds <= 0 && shotsDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    setUpApplicationLook();
+    if (holdSeconds > 0)
+        return hold(holdSeconds, bare);
+    if (!shotsDir.isEmpty())
+        return shots(shotsDir);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
