@@ -111,9 +111,9 @@ Form2::Form2(Windows &windows) : w_(windows)
     twips::resizeClient(this, kClientWidth, kClientHeight);
 
     // Created back to front: the figure lies under everything, the help page
-    // over the question area, the flash label over the start-up note.
-    // The circle lies behind the rectangle, so that only its upper half shows:
-    // a rectangle with a semicircle on top.
+    // over the question area, the flash label over the start-up note. The
+    // circle lies behind the rectangle, so that only its upper half shows: a
+    // rectangle with a semicircle on top.
     Shape2 = new Shape(Shape::Kind::Circle, this);
     Shape2->setObjectName(QStringLiteral("Shape2"));
     twips::place(Shape2, 4140, 360, 855, 975);
@@ -242,9 +242,9 @@ Form2::Form2(Windows &windows) : w_(windows)
     Text2->hide();
     pauseflash->raise();
 
-    controls_ = {Questiontext, questiontext2, rcbox,   a,       b,       C,      D,
-                 E,            answera,       answerb, answerc, answerd, answere, Shape1,
-                 Shape2,       test1q9pic,    Nextquestion, pause, quit, Command1, helpbutt};
+    // In the order of testwin::Control.
+    controls_ = {Questiontext, questiontext2, rcbox, a, b, C, D, E, answera, answerb, answerc, answerd, answere,
+                 Shape1, Shape2, test1q9pic, Nextquestion, pause, quit, Command1, helpbutt};
 
     connect(circles, &QButtonGroup::idClicked, this, &Form2::on_circle_clicked);
     connect(confirm, &QPushButton::clicked, this, &Form2::on_confirm_clicked);
