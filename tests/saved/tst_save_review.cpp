@@ -147,6 +147,7 @@ void TestSaveAndReview::roundTrip()
     Run live;
     live.endSection(record);
     const QMap<QString, QString> pageAtEnd = pageOf(&live.w.form3());
+    QVERIFY(pageAtEnd.size() > 5 * 41); // the grid's cells are all in it
 
     QVERIFY(saveTest(live.s, live.fake));
     const QByteArray saved = fixtures::readAll(folder_->file());
