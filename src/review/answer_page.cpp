@@ -16,6 +16,7 @@
 #include "session/shape.h"
 #include "session/twips.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -415,6 +416,14 @@ void Form3::on_getmore_clicked()
     const Session &s = w_.session;
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber))
         w_.platform.openUrl(QUrl(link->address));
+}
+
+// Closing the page from its title bar asks as Quit does, so an unsaved
+// result is not lost to a slip of the mouse.
+void Form3::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    on_Command1_clicked();
 }
 
 void Form3::on_Command1_clicked()

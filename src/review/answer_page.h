@@ -63,6 +63,9 @@ public slots:
     // The one handler of the explanation buttons exp1..exp41.
     void expClicked(int q);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void buildGrid();
     void toggleHelp(pagehelp::Wording wording);

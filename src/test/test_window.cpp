@@ -15,6 +15,7 @@
 #include "test/pacing.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -506,6 +507,15 @@ void Form2::on_Command1_clicked()
     over_ = true;
     w_.session.TestRunning = 0;
     handOver();
+}
+
+// The title bar's close button would otherwise end the program and lose the
+// section; it asks as End Section does and leads to the answer page on Yes.
+void Form2::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!over_)
+        on_Command1_clicked();
 }
 
 void Form2::on_Command2_clicked()

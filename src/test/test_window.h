@@ -90,6 +90,9 @@ public slots:
     void on_pause_clicked();
     void on_helpbutt_clicked();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // Steps of the running tick.
     void showTimeLeft();

@@ -466,6 +466,9 @@ void TestAnswerPage::quit_data()
                                      << "/gmattest.html" << true;
     QTest::newRow("offer GRE, No") << 2 << 1 << QList<int>{Platform::kYes, Platform::kNo} << gre << "" << true;
     QTest::newRow("offer, GRE Verbal: none") << 3 << 1 << QList<int>{Platform::kYes} << "" << "" << true;
+    // The title bar's close button asks the same question.
+    QTest::newRow("title bar close, No") << 2 << 0 << QList<int>{Platform::kNo} << "" << "title bar" << false;
+    QTest::newRow("title bar close, Yes") << 2 << 0 << QList<int>{Platform::kYes} << "" << "title bar" << true;
 }
 
 void TestAnswerPage::quit()
@@ -484,7 +487,13 @@ void TestAnswerPage::quit()
     const std::size_t before = fake_->boxes.size();
     for (int a : answers)
         fake_->answerNext(a);
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const bool titleBar = launched == QLatin1String("title bar");
+    if (titleBar) {
+        launched.clear();
+        QVERIFY(!f.close()); // the page itself never closes; Quit's path ends the program
+    } else {
+        QTest::mouseClick(f.Command1, Qt::LeftButton);
+    }
 
     const std::vector<FakePlatform::Box> asked(fake_->boxes.begin() + std::ptrdiff_t(before), fake_->boxes.end());
     QCOMPARE(asked.size(), std::size_t(secondQuestion.isEmpty() ? 1 : 2));

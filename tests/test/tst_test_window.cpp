@@ -155,14 +155,19 @@ void TestTestWindow::endSection_data()
 {
     QTest::addColumn<int>("reply");
     QTest::addColumn<bool>("ends");
-    QTest::newRow("Yes") << int(Platform::kYes) << true;
-    QTest::newRow("No") << int(Platform::kNo) << false;
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Yes") << int(Platform::kYes) << true << false;
+    QTest::newRow("No") << int(Platform::kNo) << false << false;
+    // Closing the window from its title bar asks the same question.
+    QTest::newRow("title bar close, Yes") << int(Platform::kYes) << true << true;
+    QTest::newRow("title bar close, No") << int(Platform::kNo) << false << true;
 }
 
 void TestTestWindow::endSection()
 {
     QFETCH(int, reply);
     QFETCH(bool, ends);
+    QFETCH(bool, titleBar);
 
     TestWindowFixture f;
     f.showQuestion(1);
@@ -171,7 +176,10 @@ void TestTestWindow::endSection()
     f.runFor(100.0);
     f.fake.answerNext(reply);
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(40.0); };
-    f.form().Command1->click();
+    if (titleBar)
+        QVERIFY(!f.form().close()); // the window itself never closes
+    else
+        f.form().Command1->click();
     f.fake.whileBoxOpen = nullptr;
 
     QCOMPARE(f.fake.boxes.front().text, kEndSection);
