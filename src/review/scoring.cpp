@@ -120,7 +120,8 @@ long long rawScore(double abilityScore, int answered, int setSize)
 
     // The score as saved: 15 significant digits, d.dddddddddddddde+xx.
     char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, abilityScore, std::chars_format::scientific, 14);
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, abilityScore, std::chars_format::scientific, 14);
+    *written.ptr = '\0'; // to_chars does not end the text; the exponent is read up to here
     const char *p = buf;
     const bool negative = *p == '-';
     if (negative)
