@@ -62,7 +62,17 @@ struct Section {
         chooseSkillLevel(s, SkillLevel::Medium);
         s.TestRunning = 1;
     }
-    Form2 &form() { return windows->form2(); }
+    // The test window on screen with its own timer stopped, so only the
+    // benchmark ticks it.
+    Form2 &form()
+    {
+        Form2 &f = windows->form2();
+        if (f.Timer1->isActive()) {
+            f.Timer1->stop();
+            f.show();
+        }
+        return f;
+    }
 };
 
 void setUpApplicationLook()
@@ -81,8 +91,6 @@ void BM_RunningTickUnchanged(benchmark::State &state)
     StillPlatform platform;
     Section section(platform, 12000);
     Form2 &form = section.form();
-    form.Timer1->stop();
-    form.show();
     for (int i = 0; i < 3; ++i)
         form.Timer1_Timer();
     QApplication::processEvents();
@@ -100,8 +108,6 @@ void BM_RunningTickWithEventLoop(benchmark::State &state)
     StillPlatform platform;
     Section section(platform, 12000);
     Form2 &form = section.form();
-    form.Timer1->stop();
-    form.show();
     for (int i = 0; i < 3; ++i)
         form.Timer1_Timer();
     QApplication::processEvents();
@@ -119,8 +125,6 @@ void BM_StoppedTick(benchmark::State &state)
     StillPlatform platform;
     Section section(platform, 12000);
     Form2 &form = section.form();
-    form.Timer1->stop();
-    form.show();
     form.Timer1_Timer();
     form.helpbutt->click();
     for (auto _ : state) {
@@ -138,8 +142,6 @@ void BM_TickWithSecondsChanging(benchmark::State &state)
     StillPlatform platform;
     Section section(platform, 12000);
     Form2 &form = section.form();
-    form.Timer1->stop();
-    form.show();
     form.Timer1_Timer();
     long i = 0;
     for (auto _ : state) {
@@ -188,8 +190,6 @@ int shots(const QString &dir)
         platform.screenTwips = screenTwips;
         Section section(platform, screenTwips);
         Form2 &form = section.form();
-        form.Timer1->stop();
-        form.show();
         for (int q : questions) {
             section.s.CurrentQuestion = q;
             for (int i = 0; i < 60; ++i) {
@@ -205,8 +205,6 @@ int shots(const QString &dir)
         StillPlatform platform;
         Section section(platform, 12000);
         Form2 &form = section.form();
-        form.Timer1->stop();
-        form.show();
         for (int i = 0; i < 6; ++i) {
             platform.clock += 1.0;
             form.Timer1_Timer();
@@ -220,8 +218,6 @@ int shots(const QString &dir)
     StillPlatform platform;
     Section section(platform, 12000);
     Form2 &form = section.form();
-    form.Timer1->stop();
-    form.show();
     form.Timer1_Timer();
     form.Timer1_Timer();
     form.helpbutt->click();
