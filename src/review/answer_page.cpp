@@ -23,19 +23,21 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 // --- page design, in twips ---
 constexpr int kClientWidth = 9975;
-constexpr int kClientHeight = 7755;
+constexpr int kMinClientHeight = 7755; // the text area, its link button and the commands
 
 // The grid: one column of 41 rows under a line of headings. Cells are a
 // little lower than the row pitch, so the window's grey draws the grid lines.
 constexpr int kHeadingTop = 15;
 constexpr int kHeadingHeight = 225;
 constexpr int kGridTop = 255;
-constexpr int kRowPitch = 180;
-constexpr int kCellHeight = 165;
+constexpr int kRowPitch = 210;
+constexpr int kCellHeight = 195;
 struct Column {
     int left;
     int width;
@@ -158,13 +160,20 @@ void apply(explanations::Show show, QWidget *w)
         w->setVisible(show == explanations::Show::Visible);
 }
 
+// The page is as tall as its text area or as the rows in use, whichever is
+// taller: 28 rows leave no empty band below the grid, 41 still fit.
+int clientHeight(int rows)
+{
+    return std::max(kMinClientHeight, kGridTop + rows * kRowPitch + 120);
+}
+
 } // namespace
 
 Form3::Form3(Windows &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(kCaption);
-    twips::resizeClient(this, kClientWidth, kClientHeight);
+    twips::resizeClient(this, kClientWidth, clientHeight(kRows));
     look::setBackground(this, kWindowGrey);
 
     buildGrid();
@@ -315,10 +324,11 @@ void Form3::Form_Load()
             area->setFont(f);
         }
         twips::setWidth(getmore, kNarrowTextWidth);
-        twips::resizeClient(this, kTextLeft + kNarrowTextWidth + 120, kClientHeight);
     }
 
     const int questions = review::questionCount(s);
+    twips::resizeClient(this, s.ScreenWidth < kNarrowScreen ? kTextLeft + kNarrowTextWidth + 120 : kClientWidth,
+                        clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
         const Row &r = row(q);
         for (QWidget *w : {static_cast<QWidget *>(r.number), static_cast<QWidget *>(r.ans),
