@@ -85,8 +85,10 @@ void setUpApplicationLook()
 }
 
 // A question on screen, its texts shown; then ticks whose clock moves a
-// microsecond each, so the screen stays as it is.
-void BM_RunningTickUnchanged(benchmark::State &state)
+// microsecond each, so the screen stays as it is. With the event loop turned
+// once per tick, as the running window does, any repaint or layout request a
+// tick leaves behind is paid too.
+void BM_RunningTickUnchanged(benchmark::State &state, bool withEventLoop)
 {
     StillPlatform platform;
     Section section(platform, 12000);
@@ -97,27 +99,12 @@ void BM_RunningTickUnchanged(benchmark::State &state)
     for (auto _ : state) {
         platform.clock += 1e-6;
         form.Timer1_Timer();
+        if (withEventLoop)
+            QApplication::processEvents();
     }
 }
-BENCHMARK(BM_RunningTickUnchanged);
-
-// The same with the event loop turned once per tick, as the running window
-// does: any repaint or layout request a tick leaves behind is paid here.
-void BM_RunningTickWithEventLoop(benchmark::State &state)
-{
-    StillPlatform platform;
-    Section section(platform, 12000);
-    Form2 &form = section.form();
-    for (int i = 0; i < 3; ++i)
-        form.Timer1_Timer();
-    QApplication::processEvents();
-    for (auto _ : state) {
-        platform.clock += 1e-6;
-        form.Timer1_Timer();
-        QApplication::processEvents();
-    }
-}
-BENCHMARK(BM_RunningTickWithEventLoop);
+BENCHMARK_CAPTURE(BM_RunningTickUnchanged, ticks_only, false);
+BENCHMARK_CAPTURE(BM_RunningTickUnchanged, with_event_loop, true);
 
 // The stopped clock's tick while the help is open.
 void BM_StoppedTick(benchmark::State &state)

@@ -34,12 +34,6 @@ inline unsigned background(const QWidget *w)
     return v.isValid() ? v.toUInt() : kButtonFace;
 }
 
-inline unsigned foreground(const QWidget *w)
-{
-    const QVariant v = w->property(kForeProperty);
-    return v.isValid() ? v.toUInt() : 0u;
-}
-
 // The palette roles a widget paints its background with: buttons their
 // button colour, text boxes their base, labels the window colour.
 inline void setBackground(QWidget *w, unsigned bgr)

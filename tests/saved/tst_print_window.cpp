@@ -1,5 +1,6 @@
 #include "fake_platform.h"
 #include "saved_fixtures.h"
+#include "pixel_counts.h"
 #include "test_registry.h"
 
 #include "bank/bank_fill.h"
@@ -38,32 +39,6 @@ struct Page {
     Form3 &f3() { return w.form3(); }
     Form4 &f4() { return w.form4(); }
 };
-
-// Pixels of a button's tint: green or red well above the other two
-// channels (the buttons are drawn with a gradient of their colour; the
-// window is white and the text black).
-enum class Tint { Green, Red };
-int tinted(const QImage &image, Tint tint)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int lead = tint == Tint::Green ? c.green() - qMax(c.red(), c.blue())
-                                                 : c.red() - qMax(c.green(), c.blue());
-            count += lead > 40;
-        }
-    return count;
-}
-
-int darkPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qGray(image.pixel(x, y)) < 96;
-    return count;
-}
 
 } // namespace
 

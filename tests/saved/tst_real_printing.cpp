@@ -1,6 +1,7 @@
 #include "fake_platform.h"
 #include "private_cups.h"
 #include "saved_fixtures.h"
+#include "pixel_counts.h"
 #include "test_registry.h"
 
 #include "review/answer_page.h"
@@ -74,26 +75,6 @@ double inkedWidth(const QImage &page)
                 right = qMax(right, x);
             }
     return right < left ? 0.0 : double(right - left + 1) / page.width();
-}
-
-int darkPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += qGray(image.pixel(x, y)) < 96;
-    return count;
-}
-
-int greenPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            count += c.green() - qMax(c.red(), c.blue()) > 40;
-        }
-    return count;
 }
 
 } // namespace
@@ -196,8 +177,8 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     }
     // The print window's sheet carries its text, not its green button.
     const QImage textSheet = pageImage(pdfs.at(1), scratch_.path());
-    QCOMPARE(greenPixels(textSheet), 0);
-    QVERIFY(greenPixels(pageImage(pdfs.at(0), scratch_.path())) > 0); // the page's green explanation buttons
+    QCOMPARE(tinted(textSheet, Tint::Green), 0);
+    QVERIFY(tinted(pageImage(pdfs.at(0), scratch_.path()), Tint::Green) > 0); // the page's green explanation buttons
 }
 
 void TestRealPrinting::refusedJobAndMissingPrinterAreReported()

@@ -49,5 +49,4 @@ public:
     // Helpers for tests.
     void answerNext(int result) { answers.push_back(result); }
     void advance(double seconds);
-    QString lastBoxText() const { return boxes.empty() ? QString() : boxes.back().text; }
 };
