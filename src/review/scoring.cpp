@@ -5,9 +5,6 @@
 #include "session/session.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace scoring {
 
@@ -58,22 +55,11 @@ struct FixedScore {
 constexpr FixedScore kGmatQuantFixed[] = {{37, 60}, {36, 59}, {35, 58}, {34, 57}};
 
 constexpr int kGreMath = 2;
-constexpr long long kFar = 1'000'000'000'000LL; // beyond the scale either way
 
-__extension__ typedef __int128 Wide;
-
-Wide floorDiv(Wide n, Wide d) // d > 0
+long long floorDiv(long long n, long long d) // d > 0
 {
-    const Wide q = n / d;
+    const long long q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
-}
-
-Wide pow10(int k)
-{
-    Wide p = 1;
-    while (k-- > 0)
-        p *= 10;
-    return p;
 }
 
 } // namespace
@@ -108,38 +94,13 @@ bool isRight(const Session &s, int q)
     return b > 0 && s.Answers[std::size_t(q)] == s.CorrectAnswer[std::size_t(b)];
 }
 
-long long rawScore(double abilityScore, int answered, int setSize)
+long long rawScore(Tenths abilityScore, int answered, int setSize)
 {
-    if (setSize <= 0 || std::isnan(abilityScore))
+    if (setSize <= 0)
         return 0;
     answered = std::clamp(answered, 0, setSize);
-    if (answered == 0)
-        return 0;
-    if (!(std::fabs(abilityScore) < 1e12)) // scaled by at least 1/setSize, still far beyond the scale
-        return abilityScore > 0 ? kFar : -kFar;
-
-    // The score as saved: 15 significant digits, d.dddddddddddddde+xx.
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf - 1, abilityScore, std::chars_format::scientific, 14);
-    *written.ptr = '\0'; // to_chars does not end the text; the exponent is read up to here
-    const char *p = buf;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    Wide mantissa = 0;
-    for (; p < written.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            mantissa = mantissa * 10 + (*p - '0');
-    const int exponent = std::atoi(p + 1); // "e+01", "e-05"
-    if (negative)
-        mantissa = -mantissa;
-
-    // value = mantissa / 10^k with k >= 3, since |score| < 1e12.
-    const int k = 14 - exponent;
-    const Wide numerator = mantissa * answered;
-    if (k > 28) // |score| below 1e-13: only its sign matters
-        return numerator < 0 ? -1 : 0;
-    return static_cast<long long>(floorDiv(numerator, Wide(setSize) * pow10(k)));
+    // A saved score stays within a million, so the product fits easily.
+    return floorDiv(abilityScore.count() * answered, 10LL * setSize);
 }
 
 int sectionScore(long long raw, int testKind, int rightAnswers)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/tenths.h"
+
 #include <QString>
 
 #include <array>
@@ -27,13 +29,11 @@ struct RightCounts {
 // a question never shown never counts, whatever the bank holds at index 0.
 bool isRight(const Session &s, int q);
 
-// Whole part of AbilityScore * answered / setSize, taken in decimal: the
-// score is a sum of tenths, which binary arithmetic can leave a hair below a
-// whole number (44.99999999999998 for 45). The score is read at the 15
-// significant digits it is saved with and divided exactly. `answered` is
-// bounded to 0..setSize (the questions confirmed); without a set size there
-// is nothing to scale by and the raw score is 0.
-long long rawScore(double abilityScore, int answered, int setSize);
+// Whole part, rounded down, of AbilityScore * answered / setSize, divided
+// exactly in whole tenths. `answered` is bounded to 0..setSize (the
+// questions confirmed); without a set size there is nothing to scale by and
+// the raw score is 0.
+long long rawScore(Tenths abilityScore, int answered, int setSize);
 
 // Steps from the raw score to the section score (1..60): the offsets, the
 // GRE lift below 45, GMAT Quantitative's scores for 34..37 right, floor 1.

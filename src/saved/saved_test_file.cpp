@@ -19,8 +19,10 @@ QByteArray fieldText(const Field<T> &f)
         return {};
     if constexpr (std::is_integral_v<T>)
         return QByteArray::number(f.value());
-    else
+    else if constexpr (std::is_floating_point_v<T>)
         return plainNumber(f.value());
+    else
+        return f.value().text().toLatin1();
 }
 
 template <class... F>
@@ -38,7 +40,7 @@ void writeLine(QByteArray &out, const F &...fields)
 // the score times the questions answered must stay a whole number the page
 // can hold. Values a test can never produce (a negative time, a fraction of
 // a second) mean the file is damaged, and are refused rather than shown.
-enum class Kind { Real, Whole };
+enum class Kind { Real, Whole, Tenths };
 constexpr double kNoLimit = INT_MAX;
 
 struct Rule {
@@ -50,7 +52,7 @@ struct Rule {
 };
 
 constexpr std::array<Rule, 3> kTestRecord = {{
-    {"the score", Kind::Real, -1e6, 1e6, false},
+    {"the score", Kind::Tenths, -1e6, 1e6, false},
     {"the number of questions", Kind::Whole, 1, SavedTest::kQuestions, true},
     {"the question reached", Kind::Whole, 0, SavedTest::kQuestions + 1, false},
 }};
@@ -158,11 +160,12 @@ QString numberText(double v)
 struct ReadValue {
     std::optional<double> value; // empty field: unset
     QString problem;             // empty when the value is good
+    std::optional<Tenths> tenths; // the exact value of a Kind::Tenths field
 };
 
 ReadValue readValue(const RawField &field, const Rule &rule)
 {
-    auto bad = [](const QString &problem) { return ReadValue{{}, problem}; };
+    auto bad = [](const QString &problem) { return ReadValue{{}, problem, {}}; };
     if (field.quoted)
         return bad(QStringLiteral("\"%1\", a text where a number belongs").arg(shown(field.text)));
     if (field.text.isEmpty())
@@ -183,6 +186,12 @@ ReadValue readValue(const RawField &field, const Rule &rule)
         return bad(QStringLiteral("\"%1\", which is not a number").arg(shown(field.text)));
     if (rule.kind == Kind::Whole && std::floor(v) != v)
         return bad(QStringLiteral("%1, which is not a whole number").arg(shown(field.text)));
+    std::optional<Tenths> exact;
+    if (rule.kind == Kind::Tenths) {
+        exact = Tenths::parse(field.text);
+        if (!exact && std::fabs(v) <= rule.max)
+            return bad(QStringLiteral("%1, which is not a whole number of tenths").arg(shown(field.text)));
+    }
     if (v < rule.min)
         return bad(rule.max == kNoLimit
                        ? QStringLiteral("%1, which is below %2").arg(shown(field.text), numberText(rule.min))
@@ -192,23 +201,25 @@ ReadValue readValue(const RawField &field, const Rule &rule)
         return bad(rule.max == kNoLimit ? QStringLiteral("%1, which is too large").arg(shown(field.text))
                                         : QStringLiteral("%1, which is outside %2 to %3")
                                               .arg(shown(field.text), numberText(rule.min), numberText(rule.max)));
-    return {v, {}};
+    return {v, {}, exact};
 }
 
 template <class T>
-void take(Field<T> &f, const std::optional<double> &v)
+void take(Field<T> &f, const ReadValue &r)
 {
-    if (v)
-        f = T(*v);
-    else
+    if (!r.value)
         f.reset();
+    else if constexpr (std::is_same_v<T, Tenths>)
+        f = *r.tenths;
+    else
+        f = T(*r.value);
 }
 
 // Reads the values of one record against its rules; false with `error` set
 // at the first bad value.
 template <std::size_t N>
 bool readRecord(const std::vector<RawField> &fields, const std::array<Rule, N> &rules, int line, int question,
-                std::array<std::optional<double>, N> &values, QString &error)
+                std::array<ReadValue, N> &values, QString &error)
 {
     if (fields.size() != N) {
         error = QStringLiteral("line %1 has %2 %3; it must have %4")
@@ -227,7 +238,7 @@ bool readRecord(const std::vector<RawField> &fields, const std::array<Rule, N> &
             error = QStringLiteral("line %1, value %2 (%3) is %4").arg(line).arg(k + 1).arg(what, r.problem);
             return false;
         }
-        values[k] = r.value;
+        values[k] = r;
     }
     return true;
 }
@@ -350,7 +361,7 @@ SavedTestRead decodeSavedTest(QByteArrayView bytes)
     QString error;
     std::vector<RawField> fields;
 
-    std::array<std::optional<double>, kTestRecord.size()> head;
+    std::array<ReadValue, kTestRecord.size()> head;
     if (QString e = splitLine(lines[0], fields); !e.isEmpty())
         return {{}, QStringLiteral("line 1: %1").arg(e)};
     if (!readRecord(fields, kTestRecord, 1, 0, head, error))
@@ -367,7 +378,7 @@ SavedTestRead decodeSavedTest(QByteArrayView bytes)
 
     for (int n = 1; n <= SavedTest::kQuestions; ++n) {
         const int line = n + 1;
-        std::array<std::optional<double>, kQuestionRecord.size()> v;
+        std::array<ReadValue, kQuestionRecord.size()> v;
         if (QString e = splitLine(lines[std::size_t(n)], fields); !e.isEmpty())
             return {{}, QStringLiteral("line %1: %2").arg(line).arg(e)};
         if (!readRecord(fields, kQuestionRecord, line, n, v, error))

@@ -29,7 +29,7 @@ struct SavedTest {
         RealField TimeRatio;
     };
 
-    RealField AbilityScore;
+    TenthsField AbilityScore;
     IntField SetSize;
     IntField CurrentQuestion;
     std::array<Question, kQuestions + 1> question; // question numbers 1..41; slot 0 unused
@@ -46,7 +46,8 @@ void restoreSavedTest(Session &s, const SavedTest &t);
 // The exact bytes of the file.
 QByteArray encodeSavedTest(const SavedTest &t);
 
-// Reads a whole file. On success `test` holds every value; otherwise `error`
+// Reads a whole file. The score is read exactly, as a whole number of
+// tenths; no writer makes any other. On success `test` holds every value; otherwise `error`
 // says what is wrong and where ("line 7, value 2 (the answer to question 6):
 // "x" is not a number"), and nothing has been read into any record.
 struct SavedTestRead {

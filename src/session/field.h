@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tenths.h"
+
 #include <QString>
 
 #include <type_traits>
@@ -38,8 +40,10 @@ public:
             return {};
         if constexpr (std::is_integral_v<T>)
             return QString::number(v_);
-        else
+        else if constexpr (std::is_floating_point_v<T>)
             return QString::number(v_, 'g', 15);
+        else
+            return v_.text();
     }
 
     // Same state and value; unset differs from a written 0 here on purpose.
@@ -52,3 +56,4 @@ private:
 
 using IntField = Field<int>;
 using RealField = Field<double>;
+using TenthsField = Field<Tenths>;

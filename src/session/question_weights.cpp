@@ -22,7 +22,7 @@ template <std::size_t N>
 void write(Session &s, int first, const std::array<int, N> &tenths)
 {
     for (std::size_t i = 0; i < N; ++i)
-        s.QuestionWeight[first + int(i)] = tenths[i] / 10.0;
+        s.QuestionWeight[first + int(i)] = Tenths::fromCount(tenths[i]);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct Session {
     PerQuestion<IntField> PaceSchedule;
     IntField SetSize;
     IntField SetOffset;
-    RealField AbilityScore;
+    TenthsField AbilityScore;
     IntField CurrentQuestion;
     QString SectionName;
     IntField PaceQuestion;
@@ -50,7 +50,7 @@ struct Session {
     PerQuestion<IntField> SpentMinutes;
     PerQuestion<IntField> SpentSeconds;
     PerQuestion<RealField> TimeRatio;
-    PerQuestion<RealField> QuestionWeight;
+    PerQuestion<TenthsField> QuestionWeight;
 
     // --- section clock and pacing display ---
     RealField StartTime;

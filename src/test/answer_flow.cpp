@@ -10,9 +10,11 @@ namespace testwin {
 
 namespace {
 
+using namespace tenths_literal;
+
 // Score thresholds between consecutive difficulty sets, lowest first.
-constexpr double kThreeSetThresholds[] = {25.0, 34.2};
-constexpr double kFourSetThresholds[] = {24.0, 31.0, 40.0};
+constexpr Tenths kThreeSetThresholds[] = {25.0_tenths, 34.2_tenths};
+constexpr Tenths kFourSetThresholds[] = {24_tenths, 31_tenths, 40_tenths};
 
 bool isQuestionSlot(int q)
 {
@@ -23,18 +25,18 @@ bool isQuestionSlot(int q)
 
 double timeRatio(int spentSeconds, int allottedSeconds)
 {
-    if (allottedSeconds <= 0)
+    if (allottedSeconds <= 0 || spentSeconds <= 0)
         return 0.0;
-    const double tenths = std::floor(10.0 * spentSeconds / allottedSeconds);
-    return tenths < 0 ? 0.0 : tenths / 10.0;
+    const long long tenths = 10LL * spentSeconds / allottedSeconds;
+    return double(tenths) / 10.0;
 }
 
-int setOffsetFor(double abilityScore, int setSize, bool fourSets)
+int setOffsetFor(Tenths abilityScore, int setSize, bool fourSets)
 {
-    const std::span<const double> thresholds =
-        fourSets ? std::span<const double>(kFourSetThresholds) : std::span<const double>(kThreeSetThresholds);
+    const std::span<const Tenths> thresholds =
+        fourSets ? std::span<const Tenths>(kFourSetThresholds) : std::span<const Tenths>(kThreeSetThresholds);
     const auto reached = std::count_if(thresholds.begin(), thresholds.end(),
-                                       [abilityScore](double t) { return !(abilityScore < t); });
+                                       [abilityScore](Tenths t) { return !(abilityScore < t); });
     return int(reached) * setSize;
 }
 
@@ -59,8 +61,8 @@ bool recordConfirmedAnswer(Session &s)
     const int bankIndex = s.BankIndex[q];
     const bool right = bankIndex >= 0 && bankIndex < Session::kBankSlots && s.Answers[q] == s.CorrectAnswer[bankIndex];
     s.CurrentQuestion = q + 1;
-    const double weight = s.QuestionWeight[q + 1];
-    s.AbilityScore = s.AbilityScore + (right ? weight : -weight);
+    const Tenths weight = s.QuestionWeight[q + 1];
+    s.AbilityScore = s.AbilityScore.value() + (right ? weight : -weight);
     return s.CurrentQuestion > s.SetSize;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/tenths.h"
+
 struct Session;
 
 // The arithmetic behind CONFIRM: the time taken, its ratio to the schedule's
@@ -8,14 +10,15 @@ namespace testwin {
 
 constexpr int kChoiceCount = 5; // A..E, coded 1..5
 
-// Time spent over time allotted, cut to tenths; never below 0. Kept as the
-// nearest double to the decimal tenth (0.3, not 0.1 * 3).
+// Time spent over time allotted, cut to tenths by whole-number division;
+// never below 0. Kept as the nearest double to the decimal tenth (0.3, not
+// 0.1 * 3).
 double timeRatio(int spentSeconds, int allottedSeconds);
 
 // Bank offset of the set the next question is drawn from: every threshold
 // the score reaches (strict less-than below it) moves one set up. Four sets
 // for the first GMAT Quantitative test, three otherwise.
-int setOffsetFor(double abilityScore, int setSize, bool fourSets);
+int setOffsetFor(Tenths abilityScore, int setSize, bool fourSets);
 
 // Whether CONFIRM may record the question on screen: the clock runs and a
 // choice is recorded.

@@ -295,7 +295,7 @@ void TestAnswerPage::scoreOnThePage()
 {
     // GRE Math: 20 of 28 right at 50.2 give 45, shown as 650 at 76%.
     Session &s = run(2, 1);
-    s.AbilityScore = 50.2;
+    s.AbilityScore = Tenths::fromCount(502);
     for (int q = 1; q <= 28; ++q) {
         const auto i = std::size_t(q);
         s.BankIndex[i] = 28 + q;
@@ -309,7 +309,7 @@ void TestAnswerPage::scoreOnThePage()
 
     // GMAT Verbal shows its breakdown; nothing right: zeros everywhere.
     Session &v = run(1, 1);
-    v.AbilityScore = 20.0;
+    v.AbilityScore = Tenths::fromCount(200);
     Form3 &g = page();
     QCOMPARE(g.scoretext->text(), QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
     QCOMPARE(g.Text1->toPlainText(), QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
@@ -520,7 +520,7 @@ void TestAnswerPage::saveTest()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     Session &s = run(2, 1);
-    s.AbilityScore = 31.6;
+    s.AbilityScore = Tenths::fromCount(316);
     Form3 &f = page();
     f.show();
 

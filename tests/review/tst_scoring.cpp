@@ -1,3 +1,4 @@
+#include "tenths_print.h"
 #include "test_registry.h"
 
 #include "review/scoring.h"
@@ -7,7 +8,7 @@
 
 #include <QTest>
 
-#include <cmath>
+using namespace tenths_literal;
 
 // The section score from the record: right answers by group, the decimal
 // raw score, the steps to the 1..60 scale, percentile and display lines.
@@ -18,8 +19,8 @@ private slots:
     void sectionScoreSteps();
     void rawScoreIsFlooredInDecimal_data();
     void rawScoreIsFlooredInDecimal();
-    void sumOfWeightsLandingBelowAWholeNumber_data();
-    void sumOfWeightsLandingBelowAWholeNumber();
+    void scoreOfAnsweredRuns_data();
+    void scoreOfAnsweredRuns();
     void scoreFromTheRecord_data();
     void scoreFromTheRecord();
     void percentileTables_data();
@@ -69,77 +70,81 @@ void TestScoring::sectionScoreSteps()
 
 void TestScoring::rawScoreIsFlooredInDecimal_data()
 {
-    QTest::addColumn<double>("ability");
+    QTest::addColumn<Tenths>("ability");
     QTest::addColumn<int>("answered");
     QTest::addColumn<int>("setSize");
     QTest::addColumn<long long>("raw");
 
-    QTest::newRow("finished: not scaled") << 47.3 << 28 << 28 << 47LL;
-    QTest::newRow("20 of 37 scales 55.5 to 30 exactly") << 55.5 << 20 << 37 << 30LL;
-    QTest::newRow("20 of 37 scales 40 to 21.6") << 40.0 << 20 << 37 << 21LL;
-    QTest::newRow("saved form 31.6") << 31.599999999999998 << 28 << 28 << 31LL;
-    QTest::newRow("a hair below zero floors to -1") << -0.1 << 28 << 28 << -1LL;
-    QTest::newRow("negative scaled") << -3.0 << 14 << 28 << -2LL;
-    QTest::newRow("nothing confirmed") << 30.0 << 0 << 28 << 0LL;
-    QTest::newRow("no question number at all") << 30.0 << -1 << 28 << 0LL;
-    QTest::newRow("no set size: nothing to scale by") << 30.0 << 0 << 0 << 0LL;
-    QTest::newRow("more confirmed than the set") << 30.0 << 40 << 28 << 30LL;
-    QTest::newRow("tiny positive") << 1e-20 << 28 << 28 << 0LL;
-    QTest::newRow("tiny negative") << -1e-20 << 28 << 28 << -1LL;
-    QTest::newRow("absurdly large") << 1e300 << 28 << 28 << 1'000'000'000'000LL;
+    QTest::newRow("finished: not scaled") << 47.3_tenths << 28 << 28 << 47LL;
+    QTest::newRow("20 of 37 scales 55.5 to 30 exactly") << 55.5_tenths << 20 << 37 << 30LL;
+    QTest::newRow("20 of 37 scales 40 to 21.6") << 40_tenths << 20 << 37 << 21LL;
+    QTest::newRow("24 of 28 scales 7 to 6 exactly") << 7_tenths << 24 << 28 << 6LL;
+    QTest::newRow("a tenth below zero floors to -1") << -0.1_tenths << 28 << 28 << -1LL;
+    QTest::newRow("negative scaled") << -3_tenths << 14 << 28 << -2LL;
+    QTest::newRow("nothing confirmed") << 30_tenths << 0 << 28 << 0LL;
+    QTest::newRow("no question number at all") << 30_tenths << -1 << 28 << 0LL;
+    QTest::newRow("no set size: nothing to scale by") << 30_tenths << 0 << 0 << 0LL;
+    QTest::newRow("more confirmed than the set") << 30_tenths << 40 << 28 << 30LL;
+    QTest::newRow("the largest saved score") << 1000000_tenths << 41 << 41 << 1'000'000LL;
 }
 
 void TestScoring::rawScoreIsFlooredInDecimal()
 {
-    QFETCH(double, ability);
+    QFETCH(Tenths, ability);
     QFETCH(int, answered);
     QFETCH(int, setSize);
     QFETCH(long long, raw);
     QCOMPARE(scoring::rawScore(ability, answered, setSize), raw);
 }
 
-// Sums built the way the answer flow builds them, from the real weights:
-// right answers add the next position's weight, wrong ones subtract it.
-void TestScoring::sumOfWeightsLandingBelowAWholeNumber_data()
+// Runs of answers through the real weights (right adds the next position's
+// weight, wrong subtracts it), with the exact decimal sums written out: the
+// score the page shows for each.
+void TestScoring::scoreOfAnsweredRuns_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("answers"); // R right, W wrong, one per confirmed question
     QTest::addColumn<int>("setSize");
-    QTest::addColumn<double>("decimalSum");
+    QTest::addColumn<Tenths>("decimalSum");
     QTest::addColumn<long long>("raw");
+    QTest::addColumn<int>("displayed");
 
     QTest::newRow("GRE Analytical finished at 45")
-        << 4 << QStringLiteral("RRRRWRRWWRRWRRRRRRWWRRRWRRRRWWWWWWW") << 35 << 45.0 << 45LL;
+        << 4 << QStringLiteral("RRRRWRRWWRRWRRRRRRWWRRRWRRRRWWWWWWW") << 35 << 45_tenths << 45LL << 630;
     QTest::newRow("GRE Math ended after 21 at 40, scaled to 30")
-        << 2 << QStringLiteral("RRRRRRWRRWRRWRWRRWRWW") << 28 << 40.0 << 30LL;
+        << 2 << QStringLiteral("RRRRRRWRRWRRWRWRRWRWW") << 28 << 40_tenths << 30LL << 480;
+    QTest::newRow("GRE Math ended after 24, only 6 and 22 right: 7 scales to 6, shows 240")
+        << 2 << QStringLiteral("WWWWWRWWWWWWWWWWWWWWWRWW") << 28 << 7_tenths << 6LL << 240;
 }
 
-void TestScoring::sumOfWeightsLandingBelowAWholeNumber()
+void TestScoring::scoreOfAnsweredRuns()
 {
     QFETCH(int, kind);
     QFETCH(QString, answers);
     QFETCH(int, setSize);
-    QFETCH(double, decimalSum);
+    QFETCH(Tenths, decimalSum);
     QFETCH(long long, raw);
+    QFETCH(int, displayed);
 
     Session s;
     configureSession(s, {kind, 1});
     fillQuestionWeights(s);
-    double ability = 30.0;
+    Tenths ability = 30_tenths;
     for (int q = 1; q <= answers.size(); ++q)
-        ability += (answers[q - 1] == u'R' ? 1 : -1) * s.QuestionWeight[std::size_t(q + 1)];
+        ability += answers[q - 1] == u'R' ? s.QuestionWeight[std::size_t(q + 1)].value()
+                                          : -s.QuestionWeight[std::size_t(q + 1)].value();
     const int answered = int(answers.size());
 
-    // The fixture shows the fault: binary arithmetic lands below the sum.
-    QVERIFY(ability < decimalSum);
-    QVERIFY(std::floor(ability * answered / setSize) < double(raw));
+    QCOMPARE(ability, decimalSum);
     QCOMPARE(scoring::rawScore(ability, answered, setSize), raw);
+    const int right = int(answers.count(u'R'));
+    QCOMPARE(scoring::displayedScore(kind, scoring::sectionScore(raw, kind, right)), displayed);
 }
 
 void TestScoring::scoreFromTheRecord_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<double>("ability");
+    QTest::addColumn<Tenths>("ability");
     QTest::addColumn<int>("currentQuestion");
     QTest::addColumn<int>("setSize");
     QTest::addColumn<int>("rightAnswers"); // questions 1.. answered right
@@ -147,29 +152,29 @@ void TestScoring::scoreFromTheRecord_data()
     QTest::addColumn<QString>("box");
 
     QTest::newRow("GRE Math 45, 20 of 28 right")
-        << 2 << 50.2 << 29 << 28 << 20 << 45
+        << 2 << 50.2_tenths << 29 << 28 << 20 << 45
         << QStringLiteral("SECTION SCORE:  650\r\nPercentile:  76%\r\nOut of  28,  20 correct");
     QTest::newRow("GRE maximum 800")
-        << 2 << 64.0 << 29 << 28 << 28 << 60
+        << 2 << 64_tenths << 29 << 28 << 28 << 60
         << QStringLiteral("SECTION SCORE:  800\r\nPercentile:  97%\r\nOut of  28,  28 correct");
     QTest::newRow("negative: 1, shown as 210")
-        << 3 << -2.5 << 31 << 30 << 0 << 1
+        << 3 << -2.5_tenths << 31 << 30 << 0 << 1
         << QStringLiteral("SECTION SCORE:  210\r\nPercentile:  1%\r\nOut of  30,  0 correct");
     QTest::newRow("GMAT Quant ended after 20 of 37")
-        << 0 << 55.5 << 21 << 37 << 12 << 25
+        << 0 << 55.5_tenths << 21 << 37 << 12 << 25
         << QStringLiteral("SECTION SCORE:  25\r\nPercentile:  33%\r\nOut of  37,  12 correct");
     QTest::newRow("GMAT Quant 35 right overrides")
-        << 0 << 44.0 << 38 << 37 << 35 << 58
+        << 0 << 44_tenths << 38 << 37 << 35 << 58
         << QStringLiteral("SECTION SCORE:  58\r\nPercentile:  99%\r\nOut of  37,  35 correct");
     QTest::newRow("GMAT Verbal shows the 1..60 score")
-        << 1 << 44.0 << 42 << 41 << 30 << 39
+        << 1 << 44_tenths << 42 << 41 << 30 << 39
         << QStringLiteral("SECTION SCORE:  39\r\nPercentile:  81%\r\nOut of  41,  30 correct");
 }
 
 void TestScoring::scoreFromTheRecord()
 {
     QFETCH(int, kind);
-    QFETCH(double, ability);
+    QFETCH(Tenths, ability);
     QFETCH(int, currentQuestion);
     QFETCH(int, setSize);
     QFETCH(int, rightAnswers);

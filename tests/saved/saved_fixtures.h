@@ -56,11 +56,10 @@ inline QByteArray fourCommaLines(int count)
 }
 
 // A GRE Math section ended early on question 4: three questions confirmed,
-// a choice selected on the fourth but not confirmed. The score holds the
-// binary neighbour of 31.6 that a run of additions leaves.
+// a choice selected on the fourth but not confirmed.
 inline void earlyEnded(Session &s)
 {
-    s.AbilityScore = 31.599999999999998;
+    s.AbilityScore = Tenths::fromCount(316);
     s.SetSize = 28;
     s.CurrentQuestion = 4;
     s.BankIndex[1] = 33;
@@ -99,7 +98,7 @@ inline void finished(Session &s, int size = 28)
 {
     s.SetSize = size;
     s.CurrentQuestion = size + 1;
-    double score = 30.0;
+    long long score = 300;
     for (int q = 1; q <= size; ++q) {
         const int offset = size * (q % 3);
         const int spent = 40 + 7 * q;
@@ -108,15 +107,15 @@ inline void finished(Session &s, int size = 28)
         s.SpentMinutes[q] = spent / 60;
         s.SpentSeconds[q] = spent % 60;
         s.TimeRatio[q] = 0.1 * int(10.0 * spent / 100);
-        score += (q % 2 ? 1.8 : -1.3);
+        score += (q % 2 ? 18 : -13);
     }
-    s.AbilityScore = score;
+    s.AbilityScore = Tenths::fromCount(score);
 }
 
 // Values at the edges of what a file may hold.
 inline void edgeValues(Session &s)
 {
-    s.AbilityScore = -1000000;
+    s.AbilityScore = Tenths::fromCount(-10000000);
     s.SetSize = 41;
     s.CurrentQuestion = 42;
     s.BankIndex[1] = 200;

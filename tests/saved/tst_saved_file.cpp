@@ -1,3 +1,4 @@
+#include "tenths_print.h"
 #include "saved_fixtures.h"
 #include "test_registry.h"
 
@@ -98,7 +99,8 @@ void TestSavedFile::readerTakesWhatTheFormatAllows_data()
     QTest::newRow("plus sign and blanks") << with("33,3,1,12,1.3", " +33 , 3,1 ,12,\t1.3") << base;
     QTest::newRow("exponent") << with(",1.3\r\n", ",13E-1\r\n") << base;
     QTest::newRow("whole number with a period") << with("33,3", "33.0,3.") << base;
-    QTest::newRow("all 17 digits") << with("31.6,", "31.599999999999998,") << base;
+    QTest::newRow("score with an exponent") << with("31.6,", "3.160e1,") << base;
+    QTest::newRow("score with zeros past the tenths") << with("31.6,", "31.600,") << base;
     QTest::newRow("bounds") << with("31.6,28,4", "1000000,41,42") << with("31.6,28,4", "1000000,41,42");
 }
 
@@ -141,6 +143,11 @@ void TestSavedFile::readerRefusesBadFiles_data()
                                   << "line 2, value 5 (the time ratio of question 1) is \"nan\", which is not a number";
     QTest::newRow("too large for any number") << with("31.6,", "1e999,")
                                               << "line 1, value 1 (the score) is 1e999, which is out of range";
+    QTest::newRow("score between two tenths") << with("31.6,", "31.55,")
+                                              << "line 1, value 1 (the score) is 31.55, which is not a whole number of tenths";
+    QTest::newRow("score a hair below a tenth")
+        << with("31.6,", "31.599999999999998,")
+        << "line 1, value 1 (the score) is 31.599999999999998, which is not a whole number of tenths";
     QTest::newRow("score beyond use") << with("31.6,", "1e7,")
                                       << "line 1, value 1 (the score) is 1e7, which is outside -1000000 to 1000000";
     QTest::newRow("no questions") << with("31.6,28,4", "31.6,0,4")
@@ -197,7 +204,7 @@ void TestSavedFile::unsetValuesStayApartFromZero()
     QVERIFY(s.Answers[4].isSet());
     QVERIFY(!s.BankIndex[5].isSet());
     QCOMPARE(double(s.TimeRatio[1]), 1.3);
-    QCOMPARE(double(s.AbilityScore), 31.6);
+    QCOMPARE(s.AbilityScore.value(), Tenths::fromCount(316));
 }
 
 // The fuzz run starts from these files; they must be real ones.

@@ -1,3 +1,4 @@
+#include "tenths_print.h"
 #include "fake_platform.h"
 #include "test_registry.h"
 
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+using namespace tenths_literal;
 
 // Program start: the intro window's load step configures the run, hides the
 // intro window and brings up the splash.
@@ -38,7 +41,7 @@ void TestStartup::deliveredBuild()
     QCOMPARE(int(s.ShowPrintButtons), 1);
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n\r\n"));
     QCOMPARE(int(s.ScreenWidth), 12000);
-    QCOMPARE(s.QuestionWeight[2].value(), 1.8);
+    QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
 
     Form1 &f = w.form1();
     QCOMPARE(f.Label1->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
@@ -55,18 +58,18 @@ void TestStartup::configurations_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("howToBuy");
-    QTest::addColumn<double>("weight3");
+    QTest::addColumn<Tenths>("weight3");
     QTest::addColumn<bool>("shortInstructions");
 
-    QTest::newRow("GMAT Quant test 1") << 0 << 1 << "Math Section Test  1 : V. 8.1 12/01" << true << 3.0 << false;
-    QTest::newRow("GMAT Quant test 2") << 0 << 2 << "Math Section Test  2 : V. 8.1 12/01" << false << 1.8 << false;
-    QTest::newRow("GMAT Verbal test 1") << 1 << 1 << "Verbal Section Test  1 : V. 8.1 12/01" << false << 1.8
+    QTest::newRow("GMAT Quant test 1") << 0 << 1 << "Math Section Test  1 : V. 8.1 12/01" << true << 3.0_tenths << false;
+    QTest::newRow("GMAT Quant test 2") << 0 << 2 << "Math Section Test  2 : V. 8.1 12/01" << false << 1.8_tenths << false;
+    QTest::newRow("GMAT Verbal test 1") << 1 << 1 << "Verbal Section Test  1 : V. 8.1 12/01" << false << 1.8_tenths
                                         << false;
-    QTest::newRow("GRE Math test 3") << 2 << 3 << "GRE-Math Section Test 3 : V. 8.1 12/01" << false << 1.5 << false;
-    QTest::newRow("GRE Verbal test 1") << 3 << 1 << "GRE-Verbal Section Test  1: V. 8.1 12/01" << false << 1.5
+    QTest::newRow("GRE Math test 3") << 2 << 3 << "GRE-Math Section Test 3 : V. 8.1 12/01" << false << 1.5_tenths << false;
+    QTest::newRow("GRE Verbal test 1") << 3 << 1 << "GRE-Verbal Section Test  1: V. 8.1 12/01" << false << 1.5_tenths
                                        << true;
     QTest::newRow("GRE Analytical test 2") << 4 << 2 << "GRE-Analytical Section Test  2: V. 8.1 12/01" << false
-                                           << 1.5 << true;
+                                           << 1.5_tenths << true;
 }
 
 void TestStartup::configurations()
@@ -75,7 +78,7 @@ void TestStartup::configurations()
     QFETCH(int, number);
     QFETCH(QString, title);
     QFETCH(bool, howToBuy);
-    QFETCH(double, weight3);
+    QFETCH(Tenths, weight3);
     QFETCH(bool, shortInstructions);
 
     Session s;

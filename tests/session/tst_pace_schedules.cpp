@@ -1,3 +1,4 @@
+#include "tenths_print.h"
 #include "test_registry.h"
 
 #include "session/session.h"
@@ -71,7 +72,7 @@ void TestPaceSchedules::everySchedule()
     QCOMPARE(int(s.SetSize), setSize);
     QCOMPARE(int(s.SectionSeconds), sectionSeconds);
     QCOMPARE(s.SectionName, name);
-    QCOMPARE(double(s.AbilityScore), 30.0);
+    QCOMPARE(s.AbilityScore.value(), Tenths::fromCount(300));
     QCOMPARE(int(s.SetOffset), setSize);
     QCOMPARE(int(s.CurrentQuestion), 1);
     QCOMPARE(int(s.PaceQuestion), 1);
@@ -120,13 +121,13 @@ void TestPaceSchedules::lastLevelWins()
 {
     Session s = configured(2);
     chooseSkillLevel(s, SkillLevel::Medium);
-    s.AbilityScore = 41.3; // a choice also resets the adaptive state
+    s.AbilityScore = Tenths::fromCount(413); // a choice also resets the adaptive state
     s.CurrentQuestion = 7;
     chooseSkillLevel(s, SkillLevel::Low);
     QCOMPARE(s.SectionName, QStringLiteral("GRE-Quantitative"));
     QCOMPARE(int(s.SectionSeconds), 2699);
     QCOMPARE(int(s.PaceSchedule[1]), 105);
-    QCOMPARE(double(s.AbilityScore), 30.0);
+    QCOMPARE(s.AbilityScore.value(), Tenths::fromCount(300));
     QCOMPARE(int(s.CurrentQuestion), 1);
     chooseSkillLevel(s, SkillLevel::Medium);
     QCOMPARE(s.SectionName, QStringLiteral("GRE-Math"));

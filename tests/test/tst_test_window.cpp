@@ -52,9 +52,9 @@ QStringList testWindowBoxes(const TestWindowFixture &f)
 }
 
 // GRE weights and the Medium GRE Math schedule, as the section uses them.
-constexpr double kGreWeight[] = {0,   0,   1.8, 1.5, 1.5, 1.3, 1.3, 1.3, 1.3, 1.3, 1.1, 1.1, 1.1,
-                                 1.1, 1.1, 1.1, 1.0, 1.0, 1.1, 1.0, 1.0, 1.0, 1.0, 0.9, 0.9, 0.6,
-                                 0.8, 0.8, 0.8, 0.7, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1};
+// Weights and scores in tenths.
+constexpr int kGreWeight[] = {0,  0,  18, 15, 15, 13, 13, 13, 13, 13, 11, 11, 11, 11, 11, 11, 10, 10, 11,
+                              10, 10, 10, 10, 9,  9,  6,  8,  8,  8,  7,  1,  1,  1,  1,  1,  1,  1};
 constexpr int kMediumSchedule[] = {0,    110,  220,  330,  440,  550,  655,  760,  865,  970,
                                    1075, 1180, 1285, 1385, 1485, 1585, 1685, 1785, 1870, 1955,
                                    2040, 2125, 2210, 2295, 2380, 2460, 2540, 2620, 2700};
@@ -80,7 +80,7 @@ void TestTestWindow::wholeGreMathSection()
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
 
-    double score = 30.0;
+    long long score = 300;
     int offset = 28;
     QSet<int> setsUsed;
     double elapsed = 0.0;
@@ -129,8 +129,8 @@ void TestTestWindow::wholeGreMathSection()
         previousAt = at;
 
         score += right ? kGreWeight[q + 1] : -kGreWeight[q + 1];
-        QVERIFY2(std::abs(f.s.AbilityScore - score) < 1e-9, qPrintable(QStringLiteral("after question %1").arg(q)));
-        offset = score < 25 ? 0 : score < 34.2 ? 28 : 56;
+        QVERIFY2(f.s.AbilityScore.value().count() == score, qPrintable(QStringLiteral("after question %1").arg(q)));
+        offset = score < 250 ? 0 : score < 342 ? 28 : 56;
         QCOMPARE(f.s.SetOffset.value(), offset);
         QCOMPARE(f.s.CurrentQuestion.value(), q + 1);
         for (const QRadioButton *circle : form.circleButtons())
