@@ -40,6 +40,7 @@ public:
     double clock = 36000.5;
     int screenTwips = 12000;
     int messageBox(const QString &, BoxStyle, const QString &) override { return kOk; }
+    void closeOpenBoxes() override {}
     void beep() override {}
     double timeOfDay() override { return clock; }
     void openUrl(const QUrl &) override {}

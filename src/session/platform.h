@@ -19,6 +19,11 @@ public:
 
     // Modal; returns kOk, kYes or kNo. An empty title keeps the default title.
     virtual int messageBox(const QString &text, BoxStyle style, const QString &title) = 0;
+    // Closes every message box still open, each as if dismissed (No, or OK),
+    // for a box whose question no longer applies. Each box's call returns
+    // once the events now under way are handled; its caller ignores the
+    // answer.
+    virtual void closeOpenBoxes() = 0;
     virtual void beep() = 0;
     // Seconds since local midnight with a fraction; restarts at 0 at midnight.
     virtual double timeOfDay() = 0;

@@ -23,13 +23,25 @@
 int QtPlatform::messageBox(const QString &text, BoxStyle style, const QString &title)
 {
     const QString caption = title.isEmpty() ? QApplication::applicationDisplayName() : title;
-    if (style == BoxStyle::Question) {
-        const auto answer = QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const bool question = style == BoxStyle::Question;
+    QMessageBox box(question ? QMessageBox::Question : QMessageBox::Information, caption, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+    if (question)
+        box.setDefaultButton(QMessageBox::No);
+    openBoxes_.push_back(&box);
+    const int answer = box.exec();
+    std::erase(openBoxes_, &box);
+    if (question)
         return answer == QMessageBox::Yes ? kYes : kNo;
-    }
-    QMessageBox::information(QApplication::activeWindow(), caption, text);
     return kOk;
+}
+
+void QtPlatform::closeOpenBoxes()
+{
+    // done() hides the box at once and ends its event loop; the loop returns
+    // when the call stack above it unwinds.
+    for (QMessageBox *box : openBoxes_)
+        box->done(QMessageBox::Cancel);
 }
 
 void QtPlatform::beep()

@@ -342,6 +342,7 @@ void Form2::showTimeLeft()
 void Form2::expire()
 {
     over_ = true;
+    w_.platform.closeOpenBoxes();
     box(kTimeExpired, Platform::BoxStyle::Information, kEndOfTest);
     w_.session.TestRunning = 0;
     handOver();
@@ -479,6 +480,7 @@ void Form2::on_Nextquestion_clicked()
     look::setBackground(Nextquestion, look::kLightGrey);
     if (last) {
         over_ = true;
+        w_.platform.closeOpenBoxes();
         s.TestRunning = 0;
         box(kAllFinished, Platform::BoxStyle::Information, kEndOfTest);
         handOver();
@@ -505,6 +507,7 @@ void Form2::on_Command1_clicked()
     if (!yes || over_)
         return;
     over_ = true;
+    w_.platform.closeOpenBoxes();
     w_.session.TestRunning = 0;
     handOver();
 }
@@ -537,10 +540,21 @@ void Form2::on_pause_clicked()
     if (ignoresClicks())
         return;
     Session &s = w_.session;
-    s.TestRunning = 0;
+    // Outside a box only the help stops the clock. The help has already
+    // paused the section: its interval covers this pause, so the clock stays
+    // stopped under the help page and its banner until Help is pressed again.
+    const bool inHelp = s.TestRunning == 0;
     look::setBackground(pause, look::kLightYellow);
+    if (inHelp) {
+        box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
+        look::setBackground(pause, look::kLightGrey);
+        return;
+    }
+    s.TestRunning = 0;
     s.PauseStart = w_.platform.timeOfDay();
     box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
+    if (over_) // a box of an ended section is closed, not answered
+        return;
     s.TestRunning = 1;
     look::setBackground(pause, look::kLightGrey);
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());

@@ -28,6 +28,7 @@ public:
     FakePlatform fake;
     QtPlatform real;
 
+    void closeOpenBoxes() override { fake.closeOpenBoxes(); }
     int messageBox(const QString &text, BoxStyle style, const QString &title) override
     {
         return fake.messageBox(text, style, title);

@@ -1,19 +1,36 @@
 #include "fake_platform.h"
 
+#include <algorithm>
 #include <cmath>
 
 int FakePlatform::messageBox(const QString &text, BoxStyle style, const QString &title)
 {
-    const Box box{text, style, title};
-    boxes.push_back(box);
+    const std::size_t index = boxes.size();
+    boxes.push_back(Box{text, style, title});
+    open_.push_back(index);
     if (whileBoxOpen)
-        whileBoxOpen(box);
+        whileBoxOpen(Box(boxes[index]));
+    open_.pop_back();
+    int result = style == BoxStyle::Information ? kOk : kNo;
     if (!answers.empty()) {
-        const int result = answers.front();
+        result = answers.front();
         answers.pop_front();
-        return result;
     }
-    return style == BoxStyle::Information ? kOk : kNo;
+    // A box the program closed answers as dismissed, whatever was scripted.
+    if (boxes[index].closedByProgram)
+        return style == BoxStyle::Information ? kOk : kNo;
+    return result;
+}
+
+void FakePlatform::closeOpenBoxes()
+{
+    for (const std::size_t index : open_)
+        boxes[index].closedByProgram = true;
+}
+
+int FakePlatform::boxesStillOpen() const
+{
+    return int(std::count_if(open_.begin(), open_.end(), [this](std::size_t i) { return !boxes[i].closedByProgram; }));
 }
 
 bool FakePlatform::printImage(const QImage &image, QString *error)

@@ -19,6 +19,7 @@ public:
         QString text;
         BoxStyle style;
         QString title;
+        bool closedByProgram = false; // closed through closeOpenBoxes while open
     };
 
     // --- scripted input ---
@@ -39,6 +40,7 @@ public:
     int ends = 0;
 
     int messageBox(const QString &text, BoxStyle style, const QString &title) override;
+    void closeOpenBoxes() override;
     void beep() override { ++beeps; }
     double timeOfDay() override { return clock; }
     void openUrl(const QUrl &url) override { launched.push_back(url); }
@@ -49,4 +51,10 @@ public:
     // Helpers for tests.
     void answerNext(int result) { answers.push_back(result); }
     void advance(double seconds);
+    // Boxes open now and not closed by the program: what would still stand
+    // on the screen.
+    int boxesStillOpen() const;
+
+private:
+    std::vector<std::size_t> open_; // indices into boxes, innermost last
 };

@@ -240,9 +240,20 @@ void TestTestWindow::interleavings()
         form.confirm->click();
         form.Nextquestion->click();
     };
+    // The ending closes the box it happened in before it goes on: nothing
+    // stands in front of the answer page, which takes a click at once.
+    const auto answerPageIsFree = [&] {
+        QVERIFY(f.answerPageShown());
+        QCOMPARE(f.fake.boxesStillOpen(), 0);
+        Form3 &page = f.windows->form3();
+        const bool helpShown = !page.Text2->isHidden();
+        page.Command2->click();
+        QCOMPARE(!page.Text2->isHidden(), !helpShown);
+    };
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         if (box.text == kEndSection || box.text == kRefused) {
             pastTheEnd();
+            answerPageIsFree();
         } else if (box.text == kExpired) {
             f.tick();
             pressEverything();
@@ -439,23 +450,29 @@ void TestTestWindow::pauseWhileHelpIsOpen()
     Form2 &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
+    const QString timeLeft = form.TIMELEFT->text();
     form.helpbutt->click();
-    f.fake.advance(20.0); // counts: the pause takes its own start
+    f.fake.advance(20.0); // inside the help: does not count
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
     form.pause->click();
     f.fake.whileBoxOpen = nullptr;
-    QCOMPARE(f.s.TestRunning.value(), 1);
+    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+
+    // Still in the help, the clock stopped, under the banner.
+    QCOMPARE(f.s.TestRunning.value(), 0);
     QCOMPARE(form.helpbutt->text(), QStringLiteral("Continue?"));
     QVERIFY(!form.Text2->isHidden());
-    f.tick();
-    QCOMPARE(f.s.ElapsedSeconds.value(), 120.0);
+    QVERIFY(!form.pauseflash->isHidden());
+    QCOMPARE(look::background(form.pause), look::kLightGrey);
+    f.runFor(600.0, 60.0);
+    QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
 
-    form.helpbutt->click(); // the clock runs, so the help opens again
-    QCOMPARE(f.s.TestRunning.value(), 0);
-    QVERIFY(!form.Text2->isHidden());
-    form.helpbutt->click();
+    form.helpbutt->click(); // leaves the help: neither interval counts
     QCOMPARE(f.s.TestRunning.value(), 1);
     QVERIFY(form.Text2->isHidden());
+    f.tick();
+    QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
+    QCOMPARE(form.TIMELEFT->text(), timeLeft);
 }
 
 void TestTestWindow::hideTime()
