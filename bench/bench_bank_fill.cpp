@@ -2,8 +2,8 @@
 // second), so a fill with unchanged separators must cost next to nothing,
 // and one after a separator change (help closed, review of a prior test)
 // must stay well inside a tick.
-#include "bank/bank_fill.h"
-#include "session/session.h"
+#include "core/bank/bank_fill.h"
+#include "core/session/session.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 //  - an accepted file holds only values the answer page can use;
 //  - what the reader accepts, the writer writes in a form that reads back
 //    and writes again byte for byte.
-#include "saved/saved_test_file.h"
+#include "core/saved/saved_test_file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "screens/windows.h"
-#include "session/qt_platform.h"
-#include "session/session.h"
+#include "ui/windows.h"
+#include "platform/qt_platform.h"
+#include "core/session/session.h"
 
 #include <QApplication>
 #include <QFont>

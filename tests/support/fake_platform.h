@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/platform.h"
+#include "platform/platform.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/tenths.h"
+#include "core/session/tenths.h"
 
 #include <QTest>
 

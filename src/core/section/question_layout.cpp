@@ -1,0 +1,294 @@
+#include "core/section/question_layout.h"
+
+#include <initializer_list>
+
+namespace testwin {
+
+namespace {
+
+struct Box {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+constexpr unsigned bit(Control c)
+{
+    return 1u << unsigned(c);
+}
+constexpr unsigned bits(std::initializer_list<Control> cs)
+{
+    unsigned out = 0;
+    for (Control c : cs)
+        out |= bit(c);
+    return out;
+}
+
+// --- GMAT Quantitative and GRE Math (kinds 0 and 2) ---
+
+// The standard layout of every question other than 2 and 9.
+struct StandardRow {
+    bool largeScreen;
+    Box questiontext;
+    std::optional<Box> questiontext2; // the large layout leaves it at its design place
+    int circleLeft;
+    int answerLeft;
+    std::array<int, 5> answerWidth;
+};
+constexpr StandardRow kStandardRows[] = {
+    {false, {1100, 600, 7100, 2100}, Box{1100, 600, 7100, 2100}, 1300, 1640, {7000, 7000, 7000, 7000, 7000}},
+    {true, {2280, 600, 7100, 2100}, std::nullopt, 2500, 2840, {7000, 7000, 7500, 7000, 7000}},
+};
+// Tops of the option button and the answer box of A to E, both screens.
+constexpr std::array<int, 5> kStandardTops = {2780, 3400, 4000, 4600, 5200};
+constexpr unsigned kStandardHidden = bits({Control::test1q9pic, Control::Shape1, Control::Shape2, Control::rcbox});
+
+// Questions 2 and 9 keep the question before's lefts, widths and answer
+// positions and change only this, by test number.
+struct FigureRow {
+    int question;
+    int testNumber;
+    int stemTop;
+    int stemHeight;
+    unsigned shown;
+    unsigned hidden;
+};
+constexpr FigureRow kFigureRows[] = {
+    {2, 1, 1400, 1300, bits({Control::Shape1, Control::Shape2}), 0},
+    {2, 2, 1400, 1300, bits({Control::Shape1}), 0},
+    {2, 5, 600, 2100, 0, bits({Control::Shape2})},
+    {9, 1, 1400, 1300, bits({Control::test1q9pic}), 0},
+    {9, 2, 600, 2100, bits({Control::Shape1}), 0},
+    {9, 5, 600, 2100, 0, bits({Control::Shape2})},
+};
+constexpr int kFigureQuestions[] = {2, 9};
+
+// When question 2 of test 1 turns its figure light green. The colour is
+// never set back.
+enum class OffsetIs { FirstSet, SecondSet };
+struct GreenFigureRow {
+    bool largeScreen;
+    int testKind;
+    OffsetIs when;
+    unsigned shapes;
+};
+constexpr GreenFigureRow kGreenFigureRows[] = {
+    {false, 0, OffsetIs::FirstSet, bits({Control::Shape1})},
+    {false, 2, OffsetIs::SecondSet, bits({Control::Shape1, Control::Shape2})},
+    {true, 0, OffsetIs::SecondSet, bits({Control::Shape1, Control::Shape2})},
+};
+
+// --- GMAT Verbal, GRE Verbal, GRE Analytical (kinds 1, 3, 4) ---
+
+// Inside a passage group the stem and choices move right of the passage
+// box; outside it they run across the window. The tops stay as designed.
+struct VerbalRow {
+    int testKind;
+    bool largeScreen;
+    bool inGroup;
+    Box questiontext;
+    int circleLeft;
+    int answerLeft;
+    int answerWidth;
+};
+constexpr Box kBesidePassage = {4450, 450, 4900, 2300};
+constexpr Box kBesidePassageWide = {4450, 450, 5000, 2300};
+constexpr Box kAcross = {980, 450, 7485, 2235};
+constexpr Box kAcrossLarge = {1080, 480, 7485, 2230};
+constexpr VerbalRow kVerbalRows[] = {
+    {1, false, true, kBesidePassage, 4450, 4810, 4500},
+    {1, true, true, kBesidePassageWide, 4450, 4810, 4500},
+    {3, false, true, kBesidePassage, 4450, 4810, 4500},
+    {3, true, true, kBesidePassage, 4450, 4810, 4500},
+    {4, false, true, kBesidePassage, 4450, 4810, 4500},
+    {4, true, true, kBesidePassage, 4450, 4810, 4500},
+    {1, false, false, kAcross, 980, 1300, 8000},
+    {1, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {3, false, false, kAcross, 980, 1300, 8000},
+    {3, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {4, false, false, kAcross, 980, 1300, 8000},
+    {4, true, false, kAcross, 980, 1300, 8000},
+};
+
+constexpr PassageGroup kPassageGroups[] = {
+    {1, 2, 4},  {1, 12, 15}, {1, 22, 25}, {1, 32, 34}, //
+    {3, 8, 10}, {3, 12, 15}, {3, 22, 25},              //
+    {4, 2, 4},  {4, 12, 15}, {4, 22, 25}, {4, 32, 34},
+};
+
+// Where the passage box puts a heading naming the group above the passage,
+// and how many blank lines follow it.
+enum class Screens { Small, Both };
+struct PassageHeadingRow {
+    int testKind;
+    Screens screens;
+    int groupFirst; // 0: every group
+    int separators;
+};
+constexpr PassageHeadingRow kPassageHeadingRows[] = {
+    {1, Screens::Small, 2, 1},
+    {4, Screens::Both, 0, 2},
+};
+
+// --- both families ---
+
+constexpr std::array<int, 5> kButtonLeftsDesign = {2640, 4080, 5400, 6720, 8040};
+constexpr std::array<int, 5> kButtonLeftsSmall = {2620, 4060, 5360, 6660, 7960};
+
+void setBox(Placement &p, const Box &b)
+{
+    p.left = b.left;
+    p.top = b.top;
+    p.width = b.width;
+    p.height = b.height;
+}
+
+void setVisibility(QuestionLayout &layout, unsigned controls, bool visible)
+{
+    for (std::size_t c = 0; c < kControlCount; ++c)
+        if (controls & (1u << c))
+            layout.placements[c].visible = visible;
+}
+
+void placeButtonRow(QuestionLayout &layout, bool largeScreen)
+{
+    const auto &lefts = largeScreen ? kButtonLeftsDesign : kButtonLeftsSmall;
+    for (std::size_t i = 0; i < kButtonRow.size(); ++i)
+        layout[kButtonRow[i]].left = lefts[i];
+}
+
+void standardLayout(QuestionLayout &layout, const LayoutKey &key)
+{
+    for (const StandardRow &row : kStandardRows) {
+        if (row.largeScreen != key.largeScreen)
+            continue;
+        setBox(layout[Control::Questiontext], row.questiontext);
+        if (row.questiontext2)
+            setBox(layout[Control::questiontext2], *row.questiontext2);
+        for (std::size_t i = 0; i < kCircles.size(); ++i) {
+            Placement &circle = layout[kCircles[i]];
+            circle.left = row.circleLeft;
+            circle.top = kStandardTops[i];
+            Placement &answer = layout[kAnswerBoxes[i]];
+            answer.left = row.answerLeft;
+            answer.width = row.answerWidth[i];
+            answer.top = kStandardTops[i];
+        }
+    }
+    setVisibility(layout, kStandardHidden, false);
+    placeButtonRow(layout, key.largeScreen);
+}
+
+void figureLayout(QuestionLayout &layout, const LayoutKey &key)
+{
+    layout[Control::rcbox].visible = false;
+    for (const FigureRow &row : kFigureRows) {
+        if (row.question != key.question || row.testNumber != key.testNumber)
+            continue;
+        layout[Control::Questiontext].top = row.stemTop;
+        layout[Control::Questiontext].height = row.stemHeight;
+        setVisibility(layout, row.shown, true);
+        setVisibility(layout, row.hidden, false);
+    }
+    if (key.question == 2 && key.testNumber == 1) {
+        for (const GreenFigureRow &row : kGreenFigureRows) {
+            const int offset = row.when == OffsetIs::FirstSet ? 0 : key.setSize;
+            if (row.largeScreen != key.largeScreen || row.testKind != key.testKind || key.setOffset != offset)
+                continue;
+            if (row.shapes & bit(Control::Shape1))
+                layout.shape1Fill = kFigureLightGreen;
+            if (row.shapes & bit(Control::Shape2))
+                layout.shape2Fill = kFigureLightGreen;
+        }
+    }
+    if (key.largeScreen)
+        placeButtonRow(layout, true);
+}
+
+bool isFigureQuestion(int question)
+{
+    for (int q : kFigureQuestions)
+        if (q == question)
+            return true;
+    return false;
+}
+
+void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
+{
+    const bool inGroup = passageGroup(key.testKind, key.question).has_value();
+    for (const VerbalRow &row : kVerbalRows) {
+        if (row.testKind != key.testKind || row.largeScreen != key.largeScreen || row.inGroup != inGroup)
+            continue;
+        setBox(layout[Control::Questiontext], row.questiontext);
+        for (Control c : kCircles)
+            layout[c].left = row.circleLeft;
+        for (Control c : kAnswerBoxes) {
+            layout[c].left = row.answerLeft;
+            layout[c].width = row.answerWidth;
+        }
+    }
+    layout[Control::rcbox].visible = inGroup;
+    placeButtonRow(layout, key.largeScreen);
+}
+
+} // namespace
+
+bool isQuantitativeComparison(int testKind, int question)
+{
+    return testKind == 2 && question % 8 == 0;
+}
+
+QuestionLayout questionLayout(const LayoutKey &key)
+{
+    QuestionLayout layout;
+    switch (key.testKind) {
+    case 0:
+    case 2:
+        if (key.testKind == 2) {
+            // The comparison's own stem box stands over the first, which
+            // shows the same stem; the first steps aside so that no edge of
+            // it shows below the second.
+            const bool comparison = isQuantitativeComparison(key.testKind, key.question);
+            layout[Control::questiontext2].visible = comparison;
+            layout[Control::Questiontext].visible = !comparison;
+            layout[Control::E].visible = !comparison;
+        }
+        if (isFigureQuestion(key.question))
+            figureLayout(layout, key);
+        else
+            standardLayout(layout, key);
+        break;
+    case 1:
+    case 3:
+    case 4:
+        verbalLayout(layout, key);
+        break;
+    default:
+        break;
+    }
+    return layout;
+}
+
+std::optional<PassageGroup> passageGroup(int testKind, int question)
+{
+    for (const PassageGroup &g : kPassageGroups)
+        if (g.testKind == testKind && question >= g.first && question <= g.last)
+            return g;
+    return std::nullopt;
+}
+
+QString passageBoxText(const PassageGroup &group, bool largeScreen, const QString &passage, const QString &blankLine)
+{
+    for (const PassageHeadingRow &row : kPassageHeadingRows) {
+        if (row.testKind != group.testKind || (row.screens == Screens::Small && largeScreen))
+            continue;
+        if (row.groupFirst != 0 && row.groupFirst != group.first)
+            continue;
+        const QString heading = QStringLiteral("Questions %1 - %2").arg(group.first).arg(group.last);
+        return heading + blankLine.repeated(row.separators) + passage;
+    }
+    return passage;
+}
+
+} // namespace testwin

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <vector>
+
+class QMessageBox;
+
+// The desktop's own services, through Qt.
+class QtPlatform final : public Platform {
+public:
+    int messageBox(const QString &text, BoxStyle style, const QString &title) override;
+    void closeOpenBoxes() override;
+    void beep() override;
+    double timeOfDay() override;
+    void openUrl(const QUrl &url) override;
+    bool printImage(const QImage &image, QString *error) override;
+    int screenWidthTwips() override;
+    void end() override;
+
+private:
+    std::vector<QMessageBox *> openBoxes_; // innermost last
+};

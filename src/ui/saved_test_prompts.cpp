@@ -1,0 +1,29 @@
+#include "ui/saved_test_prompts.h"
+
+#include "core/saved/prior_test_review.h"
+#include "core/saved/save_test.h"
+#include "platform/platform.h"
+
+bool saveTest(const Session &s, Platform &platform)
+{
+    const QString problem = writeSavedTest(s);
+    if (problem.isEmpty())
+        return true;
+    platform.information(QStringLiteral("The test was not saved: %1. A test saved before, if any, is unchanged.")
+                             .arg(problem),
+                         QStringLiteral("Save Test"));
+    return false;
+}
+
+bool reviewPriorTest(Session &s, Platform &platform)
+{
+    if (!platform.askYesNo(QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"),
+                           QStringLiteral("Continue?")))
+        return false;
+    const QString problem = readPriorTest(s);
+    if (problem.isEmpty())
+        return true;
+    platform.information(QStringLiteral("The saved test could not be reviewed: %1. Nothing was loaded.").arg(problem),
+                         QStringLiteral("Review Prior Test"));
+    return false;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/look.h"
+
+#include <QPainter>
+#include <QWidget>
+
+// A drawn shape standing on a window: a filled rectangle, or a filled
+// circle whose diameter is the box's width, centred in its box. The figure
+// of a question (a rectangle with a semicircle on top) is two of these.
+class Shape : public QWidget {
+public:
+    enum class Kind { Rectangle, Circle };
+
+    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    Kind kind() const { return kind_; }
+    unsigned fillColor() const { return fill_; }
+    void setFillColor(unsigned bgr)
+    {
+        if (bgr == fill_)
+            return;
+        fill_ = bgr;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(look::color(fill_));
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (kind_ == Kind::Rectangle) {
+            p.drawRect(box);
+            return;
+        }
+        const double d = box.width();
+        p.drawEllipse(QRectF(box.left(), box.center().y() - d / 2, d, d));
+    }
+
+private:
+    Kind kind_;
+    unsigned fill_ = 0xFF8080; // light blue
+};

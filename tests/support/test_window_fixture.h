@@ -1,0 +1,123 @@
+#pragma once
+
+#include "support/fake_platform.h"
+
+#include "ui/answer_page.h"
+#include "ui/windows.h"
+#include "core/session/question_weights.h"
+#include "core/session/session.h"
+#include "core/session/startup.h"
+#include "core/section/pace_schedules.h"
+#include "ui/test_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QEvent>
+#include <QObject>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// A started section on the real test window with the fake desktop: the
+// record configured as the intro window leaves it after Start, the timer
+// stopped so that only the test's own calls tick, the clock at 10:00:00.5.
+struct TestWindowFixture {
+    Session s;
+    FakePlatform fake;
+    std::unique_ptr<Windows> windows;
+
+    explicit TestWindowFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
+                               SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
+    {
+        fake.screenTwips = screenTwips;
+        fake.clock = clock;
+        windows = std::make_unique<Windows>(s, fake, BuildConfig{testKind, testNumber});
+        configureSession(s, {testKind, testNumber});
+        fillQuestionWeights(s);
+        s.ScreenWidth = fake.screenWidthTwips();
+        chooseSkillLevel(s, level);
+        s.TestRunning = 1;
+        form().Timer1->stop();
+        form().show();
+    }
+
+    Form2 &form() { return windows->form2(); }
+    void tick() { form().Timer1_Timer(); }
+
+    // Moves the clock on in steps, ticking after each, as a running window does.
+    void runFor(double seconds, double step = 1.0)
+    {
+        for (double done = 0; done < seconds - 1e-9;) {
+            const double d = std::min(step, seconds - done);
+            fake.advance(d);
+            done += d;
+            tick();
+        }
+    }
+
+    // Shows the question after the tick that fills the bank.
+    void showQuestion(int q)
+    {
+        s.CurrentQuestion = q;
+        tick();
+        tick();
+    }
+
+    // Circle, NEXT, CONFIRM, as the candidate answers.
+    void answer(int choice)
+    {
+        form().circleButtons()[std::size_t(choice - 1)]->click();
+        form().confirm->click();
+        form().Nextquestion->click();
+    }
+
+    // Boxes with this text so far (the answer page shows its own on loading).
+    int boxesSaying(const QString &text) const
+    {
+        return int(std::count_if(fake.boxes.begin(), fake.boxes.end(),
+                                 [&](const FakePlatform::Box &b) { return b.text == text; }));
+    }
+    // The texts of the boxes shown, in order, up to the answer page's own.
+    QStringList boxTexts() const
+    {
+        QStringList out;
+        for (const FakePlatform::Box &b : fake.boxes)
+            out << b.text;
+        return out;
+    }
+
+    bool answerPageShown() { return windows->hasForm3() && !windows->form3().isHidden(); }
+};
+
+// The text a box shows, with the record's CR LF separators as the box keeps
+// them (one line break each).
+inline QString shownText(const QPlainTextEdit *box)
+{
+    return box->toPlainText();
+}
+inline QString asShown(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+// Counts the times a window named `name` is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QString name) : name_(std::move(name)) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == name_)
+            ++count;
+        return false;
+    }
+
+private:
+    QString name_;
+};

@@ -1,0 +1,195 @@
+#include "support/fake_platform.h"
+#include "support/window_test_main.h"
+
+#include "ui/intro_window.h"
+#include "ui/splash_window.h"
+#include "ui/windows.h"
+#include "ui/look.h"
+#include "core/session/session.h"
+#include "ui/twips.h"
+#include "ui/test_window.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The intro window after the splash: tabs, skill level and Start.
+class TestIntro : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void mediumIsInForceWhenShown();
+    void pageButtonsWorkAsTabs();
+    void howToBuyPageForGmatQuantFirstTest();
+    void startWithoutTouchingTheOptions();
+    void lastLevelChosenIsStarted();
+    void reviewAnsweredNoChangesNothing();
+    void designOfTheControls_data();
+    void designOfTheControls();
+
+private:
+    Form1 &intro();
+
+    std::unique_ptr<Session> s_;
+    std::unique_ptr<FakePlatform> fake_;
+    std::unique_ptr<Windows> w_;
+};
+
+void TestIntro::init()
+{
+    s_ = std::make_unique<Session>();
+    fake_ = std::make_unique<FakePlatform>();
+    w_ = std::make_unique<Windows>(*s_, *fake_);
+}
+
+void TestIntro::cleanup()
+{
+    w_.reset();
+    fake_.reset();
+    s_.reset();
+}
+
+// The intro window as the candidate meets it: after the splash gives way.
+Form1 &TestIntro::intro()
+{
+    w_->start();
+    w_->splash()->Timer1_Timer();
+    return w_->form1();
+}
+
+void TestIntro::mediumIsInForceWhenShown()
+{
+    QVERIFY(!s_->SetSize.isSet()); // nothing chosen before the window shows
+    Form1 &f = intro();
+    QVERIFY(f.isVisible());
+    QVERIFY(f.medium->isChecked());
+    QCOMPARE(s_->SectionName, QStringLiteral("GRE-Math"));
+    QCOMPARE(int(s_->PaceSchedule[1]), 110);
+    QCOMPARE(int(s_->SetSize), 28);
+    QVERIFY(f.focusWidget() == f.medium);
+}
+
+void TestIntro::pageButtonsWorkAsTabs()
+{
+    Form1 &f = intro();
+    QCOMPARE(look::background(f.helpbutt), look::kLightYellow);
+    QCOMPARE(look::background(f.cadentorbutt), look::kButtonFace);
+
+    QTest::mouseClick(f.cadentorbutt, Qt::LeftButton);
+    QCOMPARE(look::background(f.cadentorbutt), look::kLightYellow);
+    QCOMPARE(look::background(f.helpbutt), look::kButtonFace);
+    const QString cadentor = f.Text2->toPlainText();
+    QVERIFY(cadentor.startsWith(QStringLiteral("HOW THE TEST CADENTOR WORKS\n\n")));
+    QVERIFY(cadentor.contains(QStringLiteral("\"12.0\"")));
+    QVERIFY(cadentor.contains(QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)")));
+    QVERIFY(cadentor.endsWith(QStringLiteral("3. Try to stay within 1-3 questions of the Cadentor.")));
+
+    QTest::mouseClick(f.helpbutt, Qt::LeftButton);
+    QCOMPARE(look::background(f.helpbutt), look::kLightYellow);
+    QCOMPARE(look::background(f.cadentorbutt), look::kButtonFace);
+    QCOMPARE(look::background(f.hintsbutt), look::kButtonFace);
+    const QString instructions = f.Text2->toPlainText();
+    QVERIFY(instructions.startsWith(QStringLiteral("GRE Instructions")));
+    QVERIFY(instructions.contains(QStringLiteral("\"HOT:\"")));
+    QVERIFY(instructions.contains(QStringLiteral("CLOCK : TIME")));
+}
+
+void TestIntro::howToBuyPageForGmatQuantFirstTest()
+{
+    w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{0, 1});
+    Form1 &f = intro();
+    QVERIFY(f.hintsbutt->isVisible());
+    QTest::mouseClick(f.hintsbutt, Qt::LeftButton);
+    QVERIFY(f.Text2->toPlainText().startsWith(QStringLiteral("There are two options:")));
+    QCOMPARE(look::background(f.hintsbutt), look::kLightYellow);
+    QCOMPARE(look::background(f.helpbutt), look::kButtonFace);
+    QTest::mouseClick(f.cadentorbutt, Qt::LeftButton);
+    QVERIFY(f.Text2->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
+    QVERIFY(f.Text2->toPlainText().contains(QStringLiteral("\"12.2\"")));
+    QTest::mouseClick(f.helpbutt, Qt::LeftButton);
+    QVERIFY(f.Text2->toPlainText().contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
+}
+
+void TestIntro::startWithoutTouchingTheOptions()
+{
+    Form1 &f = intro();
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    QCOMPARE(int(s_->TestRunning), 1);
+    QVERIFY(!f.isVisible());
+    QVERIFY(w_->hasForm2());
+    QVERIFY(w_->form2().isVisible());
+    QCOMPARE(w_->form2().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
+    QCOMPARE(int(s_->PaceSchedule[13]), 1385); // Medium
+}
+
+void TestIntro::lastLevelChosenIsStarted()
+{
+    Form1 &f = intro();
+    QTest::mouseClick(f.high, Qt::LeftButton);
+    QCOMPARE(int(s_->PaceSchedule[1]), 100);
+    QTest::mouseClick(f.low, Qt::LeftButton);
+    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    QCOMPARE(int(s_->PaceSchedule[1]), 105);
+    QCOMPARE(s_->SectionName, QStringLiteral("GRE-Quantitative"));
+}
+
+void TestIntro::reviewAnsweredNoChangesNothing()
+{
+    Form1 &f = intro();
+    fake_->answerNext(Platform::kNo);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    QCOMPARE(fake_->boxes.size(), std::size_t(1));
+    QCOMPARE(fake_->boxes[0].text,
+             QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"));
+    QCOMPARE(fake_->boxes[0].title, QStringLiteral("Continue?"));
+    QVERIFY(f.isVisible());
+    QVERIFY(!w_->hasForm3());
+}
+
+void TestIntro::designOfTheControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<uint>("background");
+
+    const uint face = look::kButtonFace;
+    QTest::newRow("helpbutt") << "helpbutt" << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
+    QTest::newRow("cadentorbutt") << "cadentorbutt" << "About the Test Cadentor" << QRect(240, 960, 1815, 375)
+                                  << face;
+    QTest::newRow("hintsbutt") << "hintsbutt" << "How to buy" << QRect(240, 1440, 1815, 375) << face;
+    QTest::newRow("Command4") << "Command4" << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
+    QTest::newRow("Command1") << "Command1" << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
+    QTest::newRow("high") << "high" << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
+    QTest::newRow("medium") << "medium" << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
+    QTest::newRow("low") << "low" << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
+    QTest::newRow("Label3") << "Label3"
+                            << "Set your skill level for the Test Cadentor  (see above- About Test Cadentor for more "
+                               "information). This does not adjust the skill level of the test, only the Test "
+                               "Cadentor's speed."
+                            << QRect(120, 3720, 2655, 1095) << face;
+    QTest::newRow("Label1") << "Label1" << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375)
+                            << face;
+}
+
+void TestIntro::designOfTheControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(uint, background);
+    Form1 &f = intro();
+    QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
+    QCOMPARE(look::background(&f), 0xE0E0E0u);
+    QCOMPARE(twips::rect(f.Text2), QRect(2760, 480, 6135, 5415));
+    auto *control = f.findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->property("text").toString(), caption);
+    QCOMPARE(twips::rect(control), place);
+    QCOMPARE(look::background(control), background);
+}
+
+CADENTOR_UI_TEST_MAIN(TestIntro)
+#include "tst_intro.moc"

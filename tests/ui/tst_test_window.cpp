@@ -1,0 +1,544 @@
+#include "support/window_test_main.h"
+#include "support/test_window_fixture.h"
+
+#include "core/intro/intro_texts.h"
+#include "ui/look.h"
+#include "core/section/help_page.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+
+// The test window driven by clicks and by the fake clock: a whole section,
+// its three endings, the boxes whose nested event loops let ticks and clicks
+// through, and the command buttons.
+class TestTestWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void timerTicksFromCreation();
+    void wholeGreMathSection();
+    void endSection_data();
+    void endSection();
+    void interleavings_data();
+    void interleavings();
+    void answerButtons_data();
+    void answerButtons();
+    void confirmColour();
+    void pauseDoesNotCount();
+    void helpOpensAndCloses();
+    void pauseWhileHelpIsOpen();
+    void hideTime();
+    void startLabelGivesWay();
+    void unchangedTickSetsNothing();
+};
+
+namespace {
+
+const QString kExpired = QStringLiteral("Time has expired!");
+const QString kFinished = QStringLiteral("You have finished all questions");
+const QString kRefused = QStringLiteral("Please enter a choice before pressing 'Confirm'");
+const QString kEndSection = QStringLiteral("Are you sure you want to end the test section?");
+const QString kPaused =
+    QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
+
+// The boxes the test window showed, in order (the answer page shows its own).
+QStringList testWindowBoxes(const TestWindowFixture &f)
+{
+    QStringList out;
+    for (const QString &text : f.boxTexts())
+        if (QStringList{kExpired, kFinished, kRefused, kEndSection, kPaused}.contains(text))
+            out << text;
+    return out;
+}
+
+// GRE weights and the Medium GRE Math schedule, as the section uses them.
+// Weights and scores in tenths.
+constexpr int kGreWeight[] = {0,  0,  18, 15, 15, 13, 13, 13, 13, 13, 11, 11, 11, 11, 11, 11, 10, 10, 11,
+                              10, 10, 10, 10, 9,  9,  6,  8,  8,  8,  7,  1,  1,  1,  1,  1,  1,  1};
+constexpr int kMediumSchedule[] = {0,    110,  220,  330,  440,  550,  655,  760,  865,  970,
+                                   1075, 1180, 1285, 1385, 1485, 1585, 1685, 1785, 1870, 1955,
+                                   2040, 2125, 2210, 2295, 2380, 2460, 2540, 2620, 2700};
+
+} // namespace
+
+void TestTestWindow::timerTicksFromCreation()
+{
+    Session s;
+    FakePlatform fake;
+    Windows w(s, fake, kDeliveredBuild);
+    configureSession(s, kDeliveredBuild);
+    const QTimer *timer = w.form2().Timer1;
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1);
+    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+}
+
+void TestTestWindow::wholeGreMathSection()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    ShowCounter answerPage(QStringLiteral("Form3"));
+    qApp->installEventFilter(&answerPage);
+
+    long long score = 300;
+    int offset = 28;
+    QSet<int> setsUsed;
+    double elapsed = 0.0;
+    int previousAt = 0;
+    f.tick(); // starts the clock, fills the bank
+    for (int q = 1; q <= 28; ++q) {
+        // The item of the set that the score has chosen, as question q.
+        f.tick();
+        const int item = offset + q;
+        setsUsed.insert(offset);
+        QCOMPARE(f.s.BankIndex[q].value(), item);
+        QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
+        QCOMPARE(shownText(form.Questiontext), asShown(f.s.QuestionText[item]));
+        QCOMPARE(shownText(form.answerb), asShown(f.s.ChoiceB[item]));
+        QCOMPARE(form.Questnum->text(), QStringLiteral("Question %1 of  28").arg(q));
+        const bool comparison = q % 8 == 0;
+        QCOMPARE(!form.questiontext2->isHidden(), comparison);
+        if (comparison)
+            QCOMPARE(shownText(form.questiontext2), asShown(f.s.QuestionText[item]));
+
+        // Time on the question: a quarter second over a whole number, so the
+        // recorded whole seconds differ from the plain difference at times.
+        const double spent = 50 + 3 * q + 0.25;
+        f.runFor(spent, 7.0);
+        elapsed += spent;
+
+        int choice = (q * 3) % 5 + 1;
+        if (comparison && choice == 5)
+            choice = 4;
+        const bool right = choice == f.s.CorrectAnswer[item];
+        f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
+            QCOMPARE(f.s.TestRunning.value(), 0); // stopped before the box opens
+            QVERIFY(!f.answerPageShown());        // shown once the box is acknowledged
+        };
+        f.answer(choice);
+        f.fake.whileBoxOpen = nullptr;
+
+        const int at = int(elapsed);
+        QCOMPARE(f.s.Answers[q].value(), choice);
+        QCOMPARE(f.s.ElapsedAtAnswer[q].value(), at);
+        QCOMPARE(f.s.TimeSpent[q].value(), at - previousAt);
+        QCOMPARE(f.s.SpentMinutes[q].value(), (at - previousAt) / 60);
+        QCOMPARE(f.s.SpentSeconds[q].value(), (at - previousAt) % 60);
+        const int allotted = kMediumSchedule[q] - kMediumSchedule[q - 1];
+        QCOMPARE(f.s.TimeRatio[q].value(), std::floor(10.0 * (at - previousAt) / allotted) / 10.0);
+        previousAt = at;
+
+        score += right ? kGreWeight[q + 1] : -kGreWeight[q + 1];
+        QVERIFY2(f.s.AbilityScore.value().count() == score, qPrintable(QStringLiteral("after question %1").arg(q)));
+        offset = score < 250 ? 0 : score < 342 ? 28 : 56;
+        QCOMPARE(f.s.SetOffset.value(), offset);
+        QCOMPARE(f.s.CurrentQuestion.value(), q + 1);
+        for (const QRadioButton *circle : form.circleButtons())
+            QVERIFY(!circle->isChecked());
+    }
+    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(f.fake.boxes.front().title, QStringLiteral("End of Test"));
+    QCOMPARE(f.fake.beeps, 0);
+    QCOMPARE(f.s.TestRunning.value(), 0);
+    QVERIFY(form.isHidden());
+    QVERIFY(f.answerPageShown());
+    // The answer pattern takes the candidate through more than one set.
+    QVERIFY2(setsUsed.size() > 1, "the answers never left the middle set");
+
+    f.runFor(30.0); // a stopped, hidden window: nothing ends again
+    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(answerPage.count, 1);
+    qApp->removeEventFilter(&answerPage);
+}
+
+void TestTestWindow::endSection_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Yes") << int(Platform::kYes) << true << false;
+    QTest::newRow("No") << int(Platform::kNo) << false << false;
+    // Closing the window from its title bar asks the same question.
+    QTest::newRow("title bar close, Yes") << int(Platform::kYes) << true << true;
+    QTest::newRow("title bar close, No") << int(Platform::kNo) << false << true;
+}
+
+void TestTestWindow::endSection()
+{
+    QFETCH(int, reply);
+    QFETCH(bool, ends);
+    QFETCH(bool, titleBar);
+
+    TestWindowFixture f;
+    f.showQuestion(1);
+    f.runFor(100.0);
+    f.answer(1);
+    f.runFor(100.0);
+    f.fake.answerNext(reply);
+    f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(40.0); };
+    if (titleBar)
+        QVERIFY(!f.form().close()); // the window itself never closes
+    else
+        f.form().Command1->click();
+    f.fake.whileBoxOpen = nullptr;
+
+    QCOMPARE(f.fake.boxes.front().text, kEndSection);
+    QCOMPARE(f.fake.boxes.front().title, QStringLiteral("Quit?"));
+    QCOMPARE(f.fake.boxes.front().style, Platform::BoxStyle::Question);
+    QCOMPARE(f.answerPageShown(), ends);
+    QCOMPARE(f.form().isHidden(), ends);
+    QCOMPARE(f.s.TestRunning.value(), ends ? 0 : 1);
+    f.tick();
+    // The seconds in the box count, whatever the answer; after Yes the clock
+    // no longer moves.
+    QCOMPARE(f.s.ElapsedSeconds.value(), ends ? 200.0 : 240.0);
+    QCOMPARE(f.s.Answers[1].value(), 1);
+    for (int q = 2; q <= 28; ++q)
+        QCOMPARE(f.s.Answers[q].value(), 0);
+}
+
+void TestTestWindow::interleavings_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("ended");
+
+    QTest::newRow("time runs out in End Section's box, then Yes") << "end section Yes" << QStringList{kEndSection, kExpired}
+                                                                  << true;
+    QTest::newRow("time runs out in End Section's box, then No") << "end section No" << QStringList{kEndSection, kExpired}
+                                                                 << true;
+    QTest::newRow("ticks while the time-out box is open") << "time out" << QStringList{kExpired} << true;
+    QTest::newRow("time runs out in CONFIRM's refusal") << "refusal" << QStringList{kRefused, kExpired} << true;
+    QTest::newRow("ticks and clicks in the last CONFIRM's box") << "last confirm" << QStringList{kFinished} << true;
+    QTest::newRow("ticks and clicks while the pause box is open") << "pause" << QStringList{kPaused} << false;
+}
+
+void TestTestWindow::interleavings()
+{
+    QFETCH(QString, scenario);
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, ended);
+
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    ShowCounter answerPage(QStringLiteral("Form3"));
+    qApp->installEventFilter(&answerPage);
+    f.showQuestion(1);
+
+    // Inside a box: the clock passes the end of the section and ticks run,
+    // as in a box's own event loop; End Section, Pause and Help are pressed.
+    const auto pastTheEnd = [&] {
+        f.fake.advance(2700.0);
+        f.tick();
+        f.tick();
+    };
+    const auto pressEverything = [&] {
+        form.Command1->click();
+        form.pause->click();
+        form.helpbutt->click();
+        form.C->click();
+        form.confirm->click();
+        form.Nextquestion->click();
+    };
+    // The ending closes the box it happened in before it goes on: nothing
+    // stands in front of the answer page, which takes a click at once.
+    const auto answerPageIsFree = [&] {
+        QVERIFY(f.answerPageShown());
+        QCOMPARE(f.fake.boxesStillOpen(), 0);
+        Form3 &page = f.windows->form3();
+        const bool helpShown = !page.Text2->isHidden();
+        page.Command2->click();
+        QCOMPARE(!page.Text2->isHidden(), !helpShown);
+    };
+    f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
+        if (box.text == kEndSection || box.text == kRefused) {
+            pastTheEnd();
+            answerPageIsFree();
+        } else if (box.text == kExpired) {
+            f.tick();
+            pressEverything();
+        } else if (box.text == kFinished || box.text == kPaused) {
+            pastTheEnd();
+            pressEverything();
+        }
+    };
+
+    if (scenario.startsWith(QLatin1String("end section"))) {
+        f.fake.answerNext(scenario.endsWith(QLatin1String("Yes")) ? Platform::kYes : Platform::kNo);
+        form.Command1->click();
+    } else if (scenario == QLatin1String("time out")) {
+        f.fake.advance(2698.5);
+        f.tick();
+    } else if (scenario == QLatin1String("refusal")) {
+        form.Nextquestion->setEnabled(true);
+        form.Nextquestion->click();
+    } else if (scenario == QLatin1String("last confirm")) {
+        f.fake.whileBoxOpen = nullptr;
+        f.showQuestion(28);
+        f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
+            pastTheEnd();
+            pressEverything();
+        };
+        f.answer(2);
+    } else if (scenario == QLatin1String("pause")) {
+        const double before = f.s.ElapsedSeconds;
+        form.pause->click();
+        f.fake.whileBoxOpen = nullptr;
+        f.tick();
+        QCOMPARE(f.s.ElapsedSeconds.value(), before); // the pause did not count
+        QVERIFY(form.Text2->isHidden());              // Help was not pressed
+        QCOMPARE(f.s.Answers[1].value(), 0);          // nor a circle
+    }
+    f.fake.whileBoxOpen = nullptr;
+    f.runFor(5.0);
+
+    QCOMPARE(testWindowBoxes(f), boxes);
+    QCOMPARE(f.answerPageShown(), ended);
+    QCOMPARE(answerPage.count, ended ? 1 : 0);
+    QCOMPARE(f.s.TestRunning.value(), ended ? 0 : 1);
+    QCOMPARE(form.isHidden(), ended);
+    qApp->removeEventFilter(&answerPage);
+}
+
+void TestTestWindow::answerButtons_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("recorded");  // Answers(1)
+    QTest::addColumn<int>("question");  // CurrentQuestion afterwards
+    QTest::addColumn<bool>("confirmEnabled");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("B D NEXT CONFIRM records D") << "B D next confirm" << 4 << 2 << false << 0;
+    QTest::newRow("choosing again after NEXT disables CONFIRM") << "B next D" << 4 << 1 << false << 0;
+    QTest::newRow("until NEXT is pressed again") << "B next D next" << 4 << 1 << true << 0;
+    QTest::newRow("CONFIRM without a choice is refused") << "next confirm" << 0 << 1 << false << 1;
+    QTest::newRow("a new question needs a new choice") << "B next confirm next confirm" << 2 << 2 << false << 1;
+}
+
+void TestTestWindow::answerButtons()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, recorded);
+    QFETCH(int, question);
+    QFETCH(bool, confirmEnabled);
+    QFETCH(int, beeps);
+
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    QVERIFY(form.confirm->isEnabled());
+    QVERIFY(!form.Nextquestion->isEnabled());
+    const QHash<QString, QAbstractButton *> buttons = {
+        {QStringLiteral("A"), form.a},       {QStringLiteral("B"), form.b},
+        {QStringLiteral("C"), form.C},       {QStringLiteral("D"), form.D},
+        {QStringLiteral("E"), form.E},       {QStringLiteral("next"), form.confirm},
+        {QStringLiteral("confirm"), form.Nextquestion},
+    };
+    for (const QString &click : clicks.split(QLatin1Char(' '))) {
+        f.fake.advance(3.0);
+        f.tick();
+        buttons.value(click)->click();
+    }
+    QCOMPARE(f.s.Answers[1].value(), recorded);
+    QCOMPARE(f.s.CurrentQuestion.value(), question);
+    QCOMPARE(form.Nextquestion->isEnabled(), confirmEnabled);
+    QVERIFY(form.confirm->isEnabled());
+    QCOMPARE(f.fake.beeps, beeps);
+    QCOMPARE(testWindowBoxes(f).size(), beeps);
+    if (beeps > 0) {
+        QCOMPARE(f.fake.boxes.back().text, kRefused);
+        QCOMPARE(f.fake.boxes.back().title, QString());
+        QCOMPARE(f.fake.boxes.back().style, Platform::BoxStyle::Information);
+    }
+}
+
+void TestTestWindow::confirmColour()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    QCOMPARE(look::background(form.confirm), look::kLightYellow);
+    QCOMPARE(look::background(form.Nextquestion), look::kWhite);
+    f.answer(3);
+    f.showQuestion(2);
+    // White only until the first circle click.
+    QCOMPARE(look::background(form.Nextquestion), look::kLightGrey);
+    QCOMPARE(look::background(form.confirm), look::kLightYellow);
+}
+
+void TestTestWindow::pauseDoesNotCount()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    f.runFor(400.0, 10.0);
+    const QString timeLeft = form.TIMELEFT->text();
+    const double startTime = f.s.StartTime;
+    f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
+        QCOMPARE(box.title, QStringLiteral("Pause"));
+        QCOMPARE(box.style, Platform::BoxStyle::Information);
+        QCOMPARE(f.s.TestRunning.value(), 0);
+        QCOMPARE(look::background(form.pause), look::kLightYellow);
+        for (int i = 0; i < 30; ++i) {
+            f.fake.advance(1.0);
+            f.tick();
+        }
+    };
+    form.pause->click();
+    f.fake.whileBoxOpen = nullptr;
+    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+    QCOMPARE(f.s.TestRunning.value(), 1);
+    QCOMPARE(look::background(form.pause), look::kLightGrey);
+    QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
+    f.tick();
+    QCOMPARE(f.s.ElapsedSeconds.value(), 400.0);
+    QCOMPARE(form.TIMELEFT->text(), timeLeft);
+}
+
+void TestTestWindow::helpOpensAndCloses()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    f.runFor(60.0);
+    const QString stemBefore = shownText(form.Questiontext);
+    QVERIFY(stemBefore.startsWith(QStringLiteral("\n\n"))); // after an empty line
+
+    form.helpbutt->click();
+    QCOMPARE(f.s.TestRunning.value(), 0);
+    QCOMPARE(form.helpbutt->text(), QStringLiteral("Continue?"));
+    QCOMPARE(look::background(form.helpbutt), look::kLightYellow);
+    QVERIFY(!form.Text2->isHidden());
+    QVERIFY(!form.pauseflash->isHidden());
+    QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
+    QCOMPARE(shownText(form.Text2),
+             asShown(introtexts::joinParagraphs(testwin::helpPage(2), QStringLiteral("\r\n\r\n"))));
+
+    // The circles still record; CONFIRM refuses while the clock stands.
+    f.runFor(50.0);
+    form.D->click();
+    form.confirm->click();
+    form.Nextquestion->click();
+    QCOMPARE(testWindowBoxes(f), QStringList{kRefused});
+    QCOMPARE(f.s.Answers[1].value(), 4);
+    QCOMPARE(f.s.CurrentQuestion.value(), 1);
+
+    form.helpbutt->click();
+    QCOMPARE(f.s.TestRunning.value(), 1);
+    QCOMPARE(form.helpbutt->text(), QStringLiteral("Help"));
+    QCOMPARE(look::background(form.helpbutt), look::kLightGrey);
+    QVERIFY(form.Text2->isHidden());
+    QVERIFY(form.pauseflash->isHidden());
+    QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n"));
+    f.tick();
+    QCOMPARE(f.s.ElapsedSeconds.value(), 60.0); // the help's 50 seconds do not count
+    f.tick();                                   // the bank refilled with one line break
+    const QString stemAfter = shownText(form.Questiontext);
+    QVERIFY(stemAfter.startsWith(QLatin1Char('\n')) && !stemAfter.startsWith(QStringLiteral("\n\n")));
+    QCOMPARE(stemAfter.mid(1), stemBefore.mid(2).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
+
+    // The choice made during the help is confirmed now.
+    form.confirm->click();
+    form.Nextquestion->click();
+    QCOMPARE(f.s.CurrentQuestion.value(), 2);
+    QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
+}
+
+void TestTestWindow::pauseWhileHelpIsOpen()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    f.runFor(100.0);
+    const QString timeLeft = form.TIMELEFT->text();
+    form.helpbutt->click();
+    f.fake.advance(20.0); // inside the help: does not count
+    f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
+    form.pause->click();
+    f.fake.whileBoxOpen = nullptr;
+    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+
+    // Still in the help, the clock stopped, under the banner.
+    QCOMPARE(f.s.TestRunning.value(), 0);
+    QCOMPARE(form.helpbutt->text(), QStringLiteral("Continue?"));
+    QVERIFY(!form.Text2->isHidden());
+    QVERIFY(!form.pauseflash->isHidden());
+    QCOMPARE(look::background(form.pause), look::kLightGrey);
+    f.runFor(600.0, 60.0);
+    QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
+
+    form.helpbutt->click(); // leaves the help: neither interval counts
+    QCOMPARE(f.s.TestRunning.value(), 1);
+    QVERIFY(form.Text2->isHidden());
+    f.tick();
+    QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
+    QCOMPARE(form.TIMELEFT->text(), timeLeft);
+}
+
+void TestTestWindow::hideTime()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(1);
+    QCOMPARE(form.Command2->text(), QStringLiteral("Hide Time"));
+    form.Command2->click();
+    QCOMPARE(f.s.TimeHidden.value(), 1);
+    QVERIFY(form.TIMELEFT->isHidden());
+    QVERIFY(form.pace->isHidden());
+    QCOMPARE(form.Command2->text(), QStringLiteral("show time"));
+
+    f.runFor(120.0, 10.0); // hidden labels keep up
+    f.tick();
+    QCOMPARE(form.TIMELEFT->text(), QStringLiteral(" 42: 00"));
+    QCOMPARE(form.pace->text(), QStringLiteral(" 2 . 0"));
+
+    form.Command2->click();
+    QCOMPARE(f.s.TimeHidden.value(), 0);
+    QVERIFY(!form.TIMELEFT->isHidden());
+    QVERIFY(!form.pace->isHidden());
+    QCOMPARE(form.Command2->text(), QStringLiteral("hide time"));
+}
+
+void TestTestWindow::startLabelGivesWay()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.tick();
+    QCOMPARE(form.pace->text(), QStringLiteral(" 1 . 0"));
+    QCOMPARE(form.TIMELEFT->text(), QStringLiteral(" 44: 00"));
+    f.runFor(20.0);
+    QVERIFY(!form.startlabel->isHidden());
+    QVERIFY(form.sectionname->isHidden());
+    f.runFor(0.01);
+    QVERIFY(form.startlabel->isHidden());
+    QVERIFY(!form.sectionname->isHidden());
+    QCOMPARE(form.sectionname->text(), QStringLiteral("GRE-Math"));
+}
+
+void TestTestWindow::unchangedTickSetsNothing()
+{
+    TestWindowFixture f;
+    Form2 &form = f.form();
+    f.showQuestion(2);
+    f.runFor(30.0);
+    QList<QPlainTextEdit *> boxes = {form.Questiontext, form.questiontext2, form.rcbox};
+    for (QPlainTextEdit *box : form.answerBoxes())
+        boxes << box;
+    QList<int> revisions;
+    for (const QPlainTextEdit *box : boxes)
+        revisions << box->document()->revision();
+    const QRect stem = form.Questiontext->geometry();
+
+    f.runFor(0.5, 0.001); // 500 ticks inside one second
+    for (int i = 0; i < boxes.size(); ++i)
+        QCOMPARE(boxes[i]->document()->revision(), revisions[i]);
+    QCOMPARE(form.Questiontext->geometry(), stem);
+
+    // A new question is set, once.
+    f.answer(1);
+    f.tick();
+    QVERIFY(form.Questiontext->document()->revision() != revisions[0]);
+}
+
+CADENTOR_UI_TEST_MAIN(TestTestWindow)
+#include "tst_test_window.moc"
