@@ -65,11 +65,11 @@ struct Section {
     }
     // The test window on screen with its own timer stopped, so only the
     // benchmark ticks it.
-    Form2 &form()
+    TestWindow &form()
     {
-        Form2 &f = windows->form2();
-        if (f.Timer1->isActive()) {
-            f.Timer1->stop();
+        TestWindow &f = windows->testWindow();
+        if (f.tickTimer->isActive()) {
+            f.tickTimer->stop();
             f.show();
         }
         return f;
@@ -93,13 +93,13 @@ void BM_RunningTickUnchanged(benchmark::State &state, bool withEventLoop)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    Form2 &form = section.form();
+    TestWindow &form = section.form();
     for (int i = 0; i < 3; ++i)
-        form.Timer1_Timer();
+        form.tick();
     QApplication::processEvents();
     for (auto _ : state) {
         platform.clock += 1e-6;
-        form.Timer1_Timer();
+        form.tick();
         if (withEventLoop)
             QApplication::processEvents();
     }
@@ -112,12 +112,12 @@ void BM_StoppedTick(benchmark::State &state)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    Form2 &form = section.form();
-    form.Timer1_Timer();
-    form.helpbutt->click();
+    TestWindow &form = section.form();
+    form.tick();
+    form.helpButton->click();
     for (auto _ : state) {
         platform.clock += 1e-6;
-        form.Timer1_Timer();
+        form.tick();
     }
 }
 BENCHMARK(BM_StoppedTick);
@@ -129,12 +129,12 @@ void BM_TickWithSecondsChanging(benchmark::State &state)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    Form2 &form = section.form();
-    form.Timer1_Timer();
+    TestWindow &form = section.form();
+    form.tick();
     long i = 0;
     for (auto _ : state) {
         platform.clock = 36000.5 + double(i++ % 600000) * 0.001;
-        form.Timer1_Timer();
+        form.tick();
     }
 }
 BENCHMARK(BM_TickWithSecondsChanging);
@@ -156,8 +156,8 @@ int hold(double seconds, bool bare)
         QObject::connect(&bareTimer, &QTimer::timeout, [&] { ++ticks; });
         bareTimer.start(1);
     } else {
-        Form2 &form = section.form();
-        QObject::connect(form.Timer1, &QTimer::timeout, [&] { ++ticks; });
+        TestWindow &form = section.form();
+        QObject::connect(form.tickTimer, &QTimer::timeout, [&] { ++ticks; });
         form.show();
     }
     QElapsedTimer wall;
@@ -177,12 +177,12 @@ int shots(const QString &dir)
         StillPlatform platform;
         platform.screenTwips = screenTwips;
         Section section(platform, screenTwips);
-        Form2 &form = section.form();
+        TestWindow &form = section.form();
         for (int q : questions) {
             section.s.CurrentQuestion = q;
             for (int i = 0; i < 60; ++i) {
                 platform.clock += 1.0;
-                form.Timer1_Timer();
+                form.tick();
             }
             QApplication::processEvents();
             form.grab().save(QStringLiteral("%1/form2_q%2%3.png").arg(dir).arg(q).arg(suffix));
@@ -192,10 +192,10 @@ int shots(const QString &dir)
         // The start of the section, with the start-up note under the pace.
         StillPlatform platform;
         Section section(platform, 12000);
-        Form2 &form = section.form();
+        TestWindow &form = section.form();
         for (int i = 0; i < 6; ++i) {
             platform.clock += 1.0;
-            form.Timer1_Timer();
+            form.tick();
         }
         QApplication::processEvents();
         form.grab().save(QStringLiteral("%1/form2_start.png").arg(dir));
@@ -205,11 +205,11 @@ int shots(const QString &dir)
 
     StillPlatform platform;
     Section section(platform, 12000);
-    Form2 &form = section.form();
-    form.Timer1_Timer();
-    form.Timer1_Timer();
-    form.helpbutt->click();
-    form.Timer1_Timer();
+    TestWindow &form = section.form();
+    form.tick();
+    form.tick();
+    form.helpButton->click();
+    form.tick();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("%1/form2_help.png").arg(dir));
     std::printf("pictures in %s\n", qPrintable(dir));

@@ -6,10 +6,8 @@
 #include "core/review/record.h"
 #include "core/review/scoring.h"
 #include "ui/chart_picture.h"
-#include "ui/saved_test_prompts.h"
-#include "ui/intro_window.h"
-#include "ui/print_window.h"
-#include "ui/windows.h"
+#include "ui/candidate_prompts.h"
+#include "ui/coordinator.h"
 #include "ui/look.h"
 #include "platform/platform.h"
 #include "core/session/session.h"
@@ -169,7 +167,7 @@ int clientHeight(int rows)
 
 } // namespace
 
-Form3::Form3(Windows &windows) : w_(windows)
+AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(kCaption);
@@ -178,73 +176,73 @@ Form3::Form3(Windows &windows) : w_(windows)
 
     buildGrid();
 
-    Text1 = make<QPlainTextEdit>(this, QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont scoreFont = Text1->font();
+    scoreBox = make<QPlainTextEdit>(this, QStringLiteral("Text1"));
+    scoreBox->setReadOnly(true);
+    scoreBox->setFocusPolicy(Qt::NoFocus);
+    scoreBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scoreBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont scoreFont = scoreBox->font();
     scoreFont.setBold(true);
-    Text1->setFont(scoreFont);
-    look::setBackground(Text1, look::kWhite);
-    twips::place(Text1, kPanelLeft, kGridTop, kPanelWidth, 765);
+    scoreBox->setFont(scoreFont);
+    look::setBackground(scoreBox, look::kWhite);
+    twips::place(scoreBox, kPanelLeft, kGridTop, kPanelWidth, 765);
 
-    scoretext = make<QLabel>(this, QStringLiteral("scoretext"));
-    scoretext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(scoretext, kPanelLeft, 1110, kPanelWidth, 720);
-    scoretext->hide();
+    verbalBreakdownLabel = make<QLabel>(this, QStringLiteral("scoretext"));
+    verbalBreakdownLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    twips::place(verbalBreakdownLabel, kPanelLeft, 1110, kPanelWidth, 720);
+    verbalBreakdownLabel->hide();
 
-    Command2 = makeButton(this, "Command2", pagehelp::kOpenHelpCaption);
-    twips::place(Command2, kPanelLeft, 1920, kPanelWidth, 375);
+    helpButton = makeButton(this, "Command2", pagehelp::kOpenHelpCaption);
+    twips::place(helpButton, kPanelLeft, 1920, kPanelWidth, 375);
 
-    Command3 = makeButton(this, "Command3", QStringLiteral("Save Test"));
-    twips::place(Command3, 3240, 5520, 1095, 255);
-    Command5 = makeButton(this, "Command5", QStringLiteral("Print Screen"));
-    twips::place(Command5, 3240, 5880, 1095, 255);
-    Command5->hide();
-    Command1 = makeButton(this, "Command1", QStringLiteral("Quit "));
-    twips::place(Command1, 3240, 6480, 1095, 375);
+    saveButton = makeButton(this, "Command3", QStringLiteral("Save Test"));
+    twips::place(saveButton, 3240, 5520, 1095, 255);
+    printScreenButton = makeButton(this, "Command5", QStringLiteral("Print Screen"));
+    twips::place(printScreenButton, 3240, 5880, 1095, 255);
+    printScreenButton->hide();
+    quitButton = makeButton(this, "Command1", QStringLiteral("Quit "));
+    twips::place(quitButton, 3240, 6480, 1095, 375);
 
-    Command4 = makeButton(this, "Command4", QStringLiteral("Print Text Area"));
-    look::setBackground(Command4, kPaleYellow);
-    twips::place(Command4, kTextLeft, 0, 1455, 255);
-    Command4->hide();
+    printTextButton = makeButton(this, "Command4", QStringLiteral("Print Text Area"));
+    look::setBackground(printTextButton, kPaleYellow);
+    twips::place(printTextButton, kTextLeft, 0, 1455, 255);
+    printTextButton->hide();
 
-    getmore = makeButton(this, "getmore", pagehelp::kGetMoreDesignCaption);
-    twips::place(getmore, kTextLeft, 6975, kTextWidth, 375);
+    getMoreButton = makeButton(this, "getmore", pagehelp::kGetMoreDesignCaption);
+    twips::place(getMoreButton, kTextLeft, 6975, kTextWidth, 375);
 
     // The figure band lies under the text area: the figures show only above
     // its lowered layout.
-    figure2 = new Shape(Shape::Kind::Circle, this);
-    figure2->setObjectName(QStringLiteral("figure2"));
-    figure2->setFillColor(kFigureFill);
-    twips::place(figure2, kFigureLeft, kCircleTop, kFigureWidth, kFigureWidth);
-    figure2->hide();
-    figure1 = new Shape(Shape::Kind::Rectangle, this);
-    figure1->setObjectName(QStringLiteral("figure1"));
-    figure1->setFillColor(kFigureFill);
-    twips::place(figure1, kFigureLeft, kRectangleTop, kFigureWidth, kRectangleHeight);
-    figure1->hide();
-    test1q9pic = make<QLabel>(this, QStringLiteral("test1q9pic"));
-    test1q9pic->setPixmap(test1q9Picture());
-    twips::place(test1q9pic, kPictureLeft, kPictureTop, 151 * twips::kPerPixel, 82 * twips::kPerPixel);
-    test1q9pic->hide();
+    figureSemicircle = new Shape(Shape::Kind::Circle, this);
+    figureSemicircle->setObjectName(QStringLiteral("figure2"));
+    figureSemicircle->setFillColor(kFigureFill);
+    twips::place(figureSemicircle, kFigureLeft, kCircleTop, kFigureWidth, kFigureWidth);
+    figureSemicircle->hide();
+    figureRectangle = new Shape(Shape::Kind::Rectangle, this);
+    figureRectangle->setObjectName(QStringLiteral("figure1"));
+    figureRectangle->setFillColor(kFigureFill);
+    twips::place(figureRectangle, kFigureLeft, kRectangleTop, kFigureWidth, kRectangleHeight);
+    figureRectangle->hide();
+    chartPicture = make<QLabel>(this, QStringLiteral("test1q9pic"));
+    chartPicture->setPixmap(test1q9Picture());
+    twips::place(chartPicture, kPictureLeft, kPictureTop, 151 * twips::kPerPixel, 82 * twips::kPerPixel);
+    chartPicture->hide();
 
-    expq = makeTextArea(this, "expq");
-    expq->setPlainText(kFirstText);
-    Text2 = makeTextArea(this, "Text2");
-    Text2->hide();
+    explanationText = makeTextArea(this, "expq");
+    explanationText->setPlainText(kFirstText);
+    columnHelpText = makeTextArea(this, "Text2");
+    columnHelpText->hide();
 
-    connect(Command1, &QPushButton::clicked, this, &Form3::on_Command1_clicked);
-    connect(Command2, &QPushButton::clicked, this, &Form3::on_Command2_clicked);
-    connect(Command3, &QPushButton::clicked, this, &Form3::on_Command3_clicked);
-    connect(Command4, &QPushButton::clicked, this, &Form3::on_Command4_clicked);
-    connect(Command5, &QPushButton::clicked, this, &Form3::on_Command5_clicked);
-    connect(getmore, &QPushButton::clicked, this, &Form3::on_getmore_clicked);
+    connect(quitButton, &QPushButton::clicked, this, &AnswerPage::quit);
+    connect(helpButton, &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
+    connect(saveButton, &QPushButton::clicked, this, &AnswerPage::save);
+    connect(printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
+    connect(printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
+    connect(getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
 }
 
-void Form3::buildGrid()
+void AnswerPage::buildGrid()
 {
     struct Heading {
         const char *name;
@@ -279,34 +277,34 @@ void Form3::buildGrid()
         r.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         twips::place(r.number, kNumberColumn.left, kGridTop + (q - 1) * kRowPitch, kNumberColumn.width - 45,
                      kCellHeight);
-        r.ans = makeCell(this, "ans", q, kAnsColumn, QStringLiteral("Your answer"), Qt::AlignHCenter);
-        r.rans = makeCell(this, "rans", q, kRansColumn, QStringLiteral("Right answer"), Qt::AlignHCenter);
-        r.sec = makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"),
+        r.yourAnswer = makeCell(this, "ans", q, kAnsColumn, QStringLiteral("Your answer"), Qt::AlignHCenter);
+        r.rightAnswer = makeCell(this, "rans", q, kRansColumn, QStringLiteral("Right answer"), Qt::AlignHCenter);
+        r.time = makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"),
                          Qt::AlignLeft);
-        r.exp = makeButton(this, "exp", QString());
-        r.exp->setObjectName(controlName("exp", q));
-        r.exp->setToolTip(QStringLiteral("Click for explanation"));
-        look::setBackground(r.exp, look::kLightGreen);
-        twips::place(r.exp, kExpColumn.left, kGridTop + (q - 1) * kRowPitch, kExpColumn.width, kCellHeight);
-        connect(r.exp, &QPushButton::clicked, this, [this, q] { expClicked(q); });
+        r.explainButton = makeButton(this, "exp", QString());
+        r.explainButton->setObjectName(controlName("exp", q));
+        r.explainButton->setToolTip(QStringLiteral("Click for explanation"));
+        look::setBackground(r.explainButton, look::kLightGreen);
+        twips::place(r.explainButton, kExpColumn.left, kGridTop + (q - 1) * kRowPitch, kExpColumn.width, kCellHeight);
+        connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
     }
 }
 
-void Form3::Form_Load()
+void AnswerPage::load()
 {
     Session &s = w_.session;
     s.BlankLine = separators::kCrLf;
     s.LineBreak = separators::kCrLf;
 
-    getmore->hide();
+    getMoreButton->hide();
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber)) {
-        getmore->setText(link->caption);
-        getmore->show();
+        getMoreButton->setText(link->caption);
+        getMoreButton->show();
     }
 
     const bool printing = s.ShowPrintButtons == 1;
-    Command4->setVisible(printing);
-    Command5->setVisible(printing);
+    printTextButton->setVisible(printing);
+    printScreenButton->setVisible(printing);
 
     toggleHelp(pagehelp::Wording::PageBuild);
 
@@ -317,13 +315,13 @@ void Form3::Form_Load()
     gridcells::fillLetters(s);
 
     if (s.ScreenWidth < kNarrowScreen) {
-        for (QPlainTextEdit *area : {expq, Text2}) {
+        for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
             twips::setWidth(area, kNarrowTextWidth);
             QFont f = area->font();
             f.setPointSizeF(kNarrowTextPoints);
             area->setFont(f);
         }
-        twips::setWidth(getmore, kNarrowTextWidth);
+        twips::setWidth(getMoreButton, kNarrowTextWidth);
     }
 
     const int questions = review::questionCount(s);
@@ -331,20 +329,20 @@ void Form3::Form_Load()
                         clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
         const Row &r = row(q);
-        for (QWidget *w : {static_cast<QWidget *>(r.number), static_cast<QWidget *>(r.ans),
-                           static_cast<QWidget *>(r.rans), static_cast<QWidget *>(r.sec),
-                           static_cast<QWidget *>(r.exp)})
+        for (QWidget *w : {static_cast<QWidget *>(r.number), static_cast<QWidget *>(r.yourAnswer),
+                           static_cast<QWidget *>(r.rightAnswer), static_cast<QWidget *>(r.time),
+                           static_cast<QWidget *>(r.explainButton)})
             w->hide();
     }
 
     for (int q = 1; q <= questions; ++q) {
         const Row &r = row(q);
         const auto i = std::size_t(q);
-        r.rans->setText(s.RightLetter[i]);
-        r.ans->setText(s.AnswerLetter[i]);
-        r.sec->setText(gridcells::timeText(s.SpentMinutes[i], s.SpentSeconds[i], s.TimeRatio[i]));
+        r.rightAnswer->setText(s.RightLetter[i]);
+        r.yourAnswer->setText(s.AnswerLetter[i]);
+        r.time->setText(gridcells::timeText(s.SpentMinutes[i], s.SpentSeconds[i], s.TimeRatio[i]));
         if (gridcells::isSlow(s.TimeRatio[i]))
-            colourCell(r.sec, look::kBlue);
+            colourCell(r.time, look::kBlue);
     }
 
     // One pass counts the right answers and marks the wrong ones.
@@ -353,15 +351,15 @@ void Form3::Form_Load()
         if (scoring::isRight(s, q))
             right.add(q);
         if (gridcells::isWrong(s, q))
-            colourCell(row(q).ans, look::kRed);
+            colourCell(row(q).yourAnswer, look::kRed);
     }
     s.ReasoningCorrect = right.reasoning;
     s.ReadingCompCorrect = right.readingComp;
     s.GrammarCorrect = right.grammar;
 
     if (s.TestKind == 1) {
-        scoretext->show();
-        scoretext->setText(scoring::verbalBreakdown(right));
+        verbalBreakdownLabel->show();
+        verbalBreakdownLabel->setText(scoring::verbalBreakdown(right));
     }
 
     const scoring::Result result = scoring::scoreFrom(s, right);
@@ -369,59 +367,59 @@ void Form3::Form_Load()
     const auto &column = scoring::percentileColumn(s.TestKind);
     for (std::size_t score = 1; score < column.size(); ++score)
         s.PercentileTable[score] = column[score];
-    Text1->setPlainText(result.scoreBox);
+    scoreBox->setPlainText(result.scoreBox);
 }
 
-void Form3::toggleHelp(pagehelp::Wording wording)
+void AnswerPage::toggleHelp(pagehelp::Wording wording)
 {
     Session &s = w_.session;
     if (s.HelpShown == 1) {
         s.HelpShown = 0;
-        look::setBackground(Command2, look::kRed);
-        Command2->setText(pagehelp::kOpenHelpCaption);
-        Text2->hide();
+        look::setBackground(helpButton, look::kRed);
+        helpButton->setText(pagehelp::kOpenHelpCaption);
+        columnHelpText->hide();
         return;
     }
     s.HelpShown = 1;
-    look::setBackground(Command2, look::kLightYellow);
+    look::setBackground(helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
-    Text2->setPlainText(pagehelp::helpText(wording, s.BlankLine));
-    Text2->show();
-    Command2->setText(pagehelp::kClearHelpCaption);
+    columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
+    columnHelpText->show();
+    helpButton->setText(pagehelp::kClearHelpCaption);
 }
 
-void Form3::on_Command2_clicked()
+void AnswerPage::showOrHideHelp()
 {
     toggleHelp(pagehelp::Wording::HelpButton);
 }
 
-void Form3::expClicked(int q)
+void AnswerPage::showExplanation(int q)
 {
     Session &s = w_.session;
-    expq->setPlainText(explanations::text(s, q));
+    explanationText->setPlainText(explanations::text(s, q));
     if (explanations::closesHelp(q)) {
         s.HelpShown = 0;
-        look::setBackground(Command2, look::kLightGrey);
-        Command2->setText(pagehelp::kOpenHelpCaption);
+        look::setBackground(helpButton, look::kLightGrey);
+        helpButton->setText(pagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
-        Text2->hide();
+        columnHelpText->hide();
     }
     showFigureBand(q);
 }
 
-void Form3::showFigureBand(int q)
+void AnswerPage::showFigureBand(int q)
 {
     const Session &s = w_.session;
     const explanations::FigureView view = explanations::figureView(q, s.TestKind, s.TestNumber);
-    apply(view.picture, test1q9pic);
-    apply(view.figure1, figure1);
-    apply(view.figure2, figure2);
+    apply(view.picture, chartPicture);
+    apply(view.figure1, figureRectangle);
+    apply(view.figure2, figureSemicircle);
     const bool lowered = view.layout == explanations::Layout::Figure;
-    twips::setTop(expq, lowered ? kFigureTop : kFullTop);
-    twips::setHeight(expq, lowered ? kFigureHeight : kFullHeight);
+    twips::setTop(explanationText, lowered ? kFigureTop : kFullTop);
+    twips::setHeight(explanationText, lowered ? kFigureHeight : kFullHeight);
 }
 
-void Form3::on_getmore_clicked()
+void AnswerPage::getMore()
 {
     const Session &s = w_.session;
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber))
@@ -430,13 +428,13 @@ void Form3::on_getmore_clicked()
 
 // Closing the page from its title bar asks as Quit does, so an unsaved
 // result is not lost to a slip of the mouse.
-void Form3::closeEvent(QCloseEvent *event)
+void AnswerPage::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    on_Command1_clicked();
+    quit();
 }
 
-void Form3::on_Command1_clicked()
+void AnswerPage::quit()
 {
     Session &s = w_.session;
     Platform &platform = w_.platform;
@@ -447,25 +445,25 @@ void Form3::on_Command1_clicked()
         if (platform.askYesNo(offer->question, title))
             platform.openUrl(QUrl(offer->address));
     hide();
-    w_.form1().show();
+    w_.showIntroWindow();
     platform.end();
 }
 
-void Form3::on_Command3_clicked()
+void AnswerPage::save()
 {
     if (saveTest(w_.session, w_.platform)) {
-        look::setBackground(Command3, look::kLightYellow);
-        Command3->setText(QStringLiteral("Test Saved"));
+        look::setBackground(saveButton, look::kLightYellow);
+        saveButton->setText(QStringLiteral("Test Saved"));
     }
 }
 
-void Form3::on_Command4_clicked()
+void AnswerPage::printTextArea()
 {
-    w_.session.PrintText = Text2->isHidden() ? expq->toPlainText() : Text2->toPlainText();
-    w_.form4().show();
+    w_.session.PrintText = columnHelpText->isHidden() ? explanationText->toPlainText() : columnHelpText->toPlainText();
+    w_.showPrintWindow();
 }
 
-void Form3::on_Command5_clicked()
+void AnswerPage::printScreen()
 {
     printClientArea(this, w_.platform);
 }

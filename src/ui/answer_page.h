@@ -9,7 +9,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class Shape;
-class Windows;
+class Coordinator;
 namespace pagehelp {
 enum class Wording;
 }
@@ -18,50 +18,50 @@ enum class Wording;
 // answer, the right answer, the time against the pacing guide and a button
 // for the explanation, the explanation area with its figure band, the column
 // help, and the commands. Built once from the session record (Form_Load).
-class Form3 : public QWidget {
+class AnswerPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 41;
 
-    explicit Form3(Windows &windows);
+    explicit AnswerPage(Coordinator &windows);
 
-    void Form_Load();
+    void load();
 
     struct Row {
         QLabel *number;
-        QLineEdit *ans;
-        QLineEdit *rans;
-        QLineEdit *sec;
-        QPushButton *exp;
+        QLineEdit *yourAnswer;
+        QLineEdit *rightAnswer;
+        QLineEdit *time;
+        QPushButton *explainButton;
     };
     // Row q is rows[q - 1].
     std::array<Row, kRows> rows{};
     const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
 
     std::array<QLabel *, 6> headings{}; // #, Yr, Ri, Ti, TC, Ex
-    QPlainTextEdit *Text1;              // score box
-    QLabel *scoretext;                  // GMAT Verbal breakdown
-    QPlainTextEdit *expq;               // explanation area
-    QPlainTextEdit *Text2;              // column help, over expq
-    Shape *figure1;                     // question 2's figure: the rectangle ...
-    Shape *figure2;                     // ... and the semicircle on its top side
-    QLabel *test1q9pic;                 // question 9's chart
-    QPushButton *Command1;              // Quit
-    QPushButton *Command2;              // help toggle
-    QPushButton *Command3;              // Save Test
-    QPushButton *Command4;              // Print Text Area
-    QPushButton *Command5;              // Print Screen
-    QPushButton *getmore;
+    QPlainTextEdit *scoreBox;              // score box
+    QLabel *verbalBreakdownLabel;                  // GMAT Verbal breakdown
+    QPlainTextEdit *explanationText;               // explanation area
+    QPlainTextEdit *columnHelpText;              // column help, over expq
+    Shape *figureRectangle;                     // question 2's figure: the rectangle ...
+    Shape *figureSemicircle;                     // ... and the semicircle on its top side
+    QLabel *chartPicture;                 // question 9's chart
+    QPushButton *quitButton;              // Quit
+    QPushButton *helpButton;              // help toggle
+    QPushButton *saveButton;              // Save Test
+    QPushButton *printTextButton;              // Print Text Area
+    QPushButton *printScreenButton;              // Print Screen
+    QPushButton *getMoreButton;
 
 public slots:
-    void on_Command1_clicked();
-    void on_Command2_clicked();
-    void on_Command3_clicked();
-    void on_Command4_clicked();
-    void on_Command5_clicked();
-    void on_getmore_clicked();
+    void quit();
+    void showOrHideHelp();
+    void save();
+    void printTextArea();
+    void printScreen();
+    void getMore();
     // The one handler of the explanation buttons exp1..exp41.
-    void expClicked(int q);
+    void showExplanation(int q);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -71,5 +71,5 @@ private:
     void toggleHelp(pagehelp::Wording wording);
     void showFigureBand(int q);
 
-    Windows &w_;
+    Coordinator &w_;
 };

@@ -1,8 +1,8 @@
 #include "ui/intro_window.h"
 
 #include "core/intro/intro_texts.h"
-#include "ui/windows.h"
-#include "ui/saved_test_prompts.h"
+#include "ui/coordinator.h"
+#include "ui/candidate_prompts.h"
 #include "ui/look.h"
 #include "platform/platform.h"
 #include "core/session/question_weights.h"
@@ -10,8 +10,6 @@
 #include "core/session/startup.h"
 #include "ui/twips.h"
 #include "core/section/pace_schedules.h"
-#include "ui/test_window.h"
-#include "ui/answer_page.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -33,117 +31,117 @@ T *make(QWidget *parent, const char *name, const QString &caption = {})
 
 } // namespace
 
-Form1::Form1(Windows &windows) : w_(windows)
+IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("GMAT/GRE INTRODUCTION"));
     twips::resizeClient(this, 9060, 6000);
     look::setBackground(this, kWindowGrey);
 
-    Label1 = make<QLabel>(this, "Label1", QStringLiteral("Math Section Test I: V. 1.4"));
-    twips::place(Label1, 120, 0, 6855, 375);
-    QFont titleFont = Label1->font();
+    titleLabel = make<QLabel>(this, "Label1", QStringLiteral("Math Section Test I: V. 1.4"));
+    twips::place(titleLabel, 120, 0, 6855, 375);
+    QFont titleFont = titleLabel->font();
     titleFont.setPointSizeF(12);
     titleFont.setBold(true);
-    Label1->setFont(titleFont);
+    titleLabel->setFont(titleFont);
 
-    helpbutt = make<QPushButton>(this, "helpbutt", QStringLiteral("Instructions"));
-    twips::place(helpbutt, 240, 480, 1815, 375);
-    look::setBackground(helpbutt, look::kLightYellow);
-    cadentorbutt = make<QPushButton>(this, "cadentorbutt", QStringLiteral("About the Test Cadentor"));
-    twips::place(cadentorbutt, 240, 960, 1815, 375);
-    look::setBackground(cadentorbutt, look::kButtonFace);
-    hintsbutt = make<QPushButton>(this, "hintsbutt", QStringLiteral("How to buy"));
-    twips::place(hintsbutt, 240, 1440, 1815, 375);
-    look::setBackground(hintsbutt, look::kButtonFace);
+    instructionsButton = make<QPushButton>(this, "helpbutt", QStringLiteral("Instructions"));
+    twips::place(instructionsButton, 240, 480, 1815, 375);
+    look::setBackground(instructionsButton, look::kLightYellow);
+    aboutButton = make<QPushButton>(this, "cadentorbutt", QStringLiteral("About the Test Cadentor"));
+    twips::place(aboutButton, 240, 960, 1815, 375);
+    look::setBackground(aboutButton, look::kButtonFace);
+    howToBuyButton = make<QPushButton>(this, "hintsbutt", QStringLiteral("How to buy"));
+    twips::place(howToBuyButton, 240, 1440, 1815, 375);
+    look::setBackground(howToBuyButton, look::kButtonFace);
 
-    Command4 = make<QPushButton>(this, "Command4", QStringLiteral("Press to Start"));
-    twips::place(Command4, 240, 2280, 1815, 735);
-    QFont bold = Command4->font();
+    startButton = make<QPushButton>(this, "Command4", QStringLiteral("Press to Start"));
+    twips::place(startButton, 240, 2280, 1815, 735);
+    QFont bold = startButton->font();
     bold.setBold(true);
-    Command4->setFont(bold);
-    look::setBackground(Command4, look::kLightGreen);
-    Command1 = make<QPushButton>(this, "Command1", QStringLiteral("Review Prior Test"));
-    twips::place(Command1, 240, 3120, 1815, 495);
-    look::setBackground(Command1, look::kLightRed);
+    startButton->setFont(bold);
+    look::setBackground(startButton, look::kLightGreen);
+    reviewButton = make<QPushButton>(this, "Command1", QStringLiteral("Review Prior Test"));
+    twips::place(reviewButton, 240, 3120, 1815, 495);
+    look::setBackground(reviewButton, look::kLightRed);
 
-    Label3 = make<QLabel>(this, "Label3",
+    levelNote = make<QLabel>(this, "Label3",
                           QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor "
                                          "for more information). This does not adjust the skill level of the test, "
                                          "only the Test Cadentor's speed."));
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    levelNote->setWordWrap(true);
+    levelNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The designed box is narrow for this much text: a slightly smaller
     // face keeps it clear of the High option below.
-    QFont small = Label3->font();
+    QFont small = levelNote->font();
     small.setPointSizeF(7.5);
-    Label3->setFont(small);
-    twips::place(Label3, 120, 3720, 2655, 1095);
+    levelNote->setFont(small);
+    twips::place(levelNote, 120, 3720, 2655, 1095);
 
-    high = make<QRadioButton>(this, "high", QStringLiteral("High (>84 Percentile)"));
-    twips::place(high, 120, 4680, 2655, 315);
-    medium = make<QRadioButton>(this, "medium", QStringLiteral("Medium (50-84 Percentile)"));
-    twips::place(medium, 120, 5040, 2655, 315);
-    low = make<QRadioButton>(this, "low", QStringLiteral("Low Scorer (<50 Percentile)"));
-    twips::place(low, 120, 5400, 2655, 315);
-    for (QRadioButton *option : {high, medium, low})
+    highLevel = make<QRadioButton>(this, "high", QStringLiteral("High (>84 Percentile)"));
+    twips::place(highLevel, 120, 4680, 2655, 315);
+    mediumLevel = make<QRadioButton>(this, "medium", QStringLiteral("Medium (50-84 Percentile)"));
+    twips::place(mediumLevel, 120, 5040, 2655, 315);
+    lowLevel = make<QRadioButton>(this, "low", QStringLiteral("Low Scorer (<50 Percentile)"));
+    twips::place(lowLevel, 120, 5400, 2655, 315);
+    for (QRadioButton *option : {highLevel, mediumLevel, lowLevel})
         option->installEventFilter(this);
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    twips::place(Text2, 2760, 480, 6135, 5415);
-    look::setBackground(Text2, look::kWhite);
+    pageText = new QPlainTextEdit(this);
+    pageText->setObjectName(QStringLiteral("Text2"));
+    pageText->setReadOnly(true);
+    twips::place(pageText, 2760, 480, 6135, 5415);
+    look::setBackground(pageText, look::kWhite);
 
     // The candidate meets the options in this order, Medium first.
-    setTabOrder(medium, high);
-    setTabOrder(high, low);
-    setTabOrder(low, Command4);
-    setTabOrder(Command4, helpbutt);
-    setTabOrder(helpbutt, hintsbutt);
-    setTabOrder(hintsbutt, cadentorbutt);
-    setTabOrder(cadentorbutt, Text2);
-    setTabOrder(Text2, Command1);
+    setTabOrder(mediumLevel, highLevel);
+    setTabOrder(highLevel, lowLevel);
+    setTabOrder(lowLevel, startButton);
+    setTabOrder(startButton, instructionsButton);
+    setTabOrder(instructionsButton, howToBuyButton);
+    setTabOrder(howToBuyButton, aboutButton);
+    setTabOrder(aboutButton, pageText);
+    setTabOrder(pageText, reviewButton);
 
-    connect(low, &QRadioButton::clicked, this, &Form1::on_low_clicked);
-    connect(medium, &QRadioButton::clicked, this, &Form1::on_medium_clicked);
-    connect(high, &QRadioButton::clicked, this, &Form1::on_high_clicked);
-    connect(Command4, &QPushButton::clicked, this, &Form1::on_Command4_clicked);
-    connect(Command1, &QPushButton::clicked, this, &Form1::on_Command1_clicked);
-    connect(helpbutt, &QPushButton::clicked, this, &Form1::on_helpbutt_clicked);
-    connect(cadentorbutt, &QPushButton::clicked, this, &Form1::on_cadentorbutt_clicked);
-    connect(hintsbutt, &QPushButton::clicked, this, &Form1::on_hintsbutt_clicked);
+    connect(lowLevel, &QRadioButton::clicked, this, &IntroWindow::chooseLow);
+    connect(mediumLevel, &QRadioButton::clicked, this, &IntroWindow::chooseMedium);
+    connect(highLevel, &QRadioButton::clicked, this, &IntroWindow::chooseHigh);
+    connect(startButton, &QPushButton::clicked, this, &IntroWindow::start);
+    connect(reviewButton, &QPushButton::clicked, this, &IntroWindow::reviewSavedTest);
+    connect(instructionsButton, &QPushButton::clicked, this, &IntroWindow::showInstructions);
+    connect(aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
+    connect(howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
 }
 
-void Form1::Form_Load()
+void IntroWindow::load()
 {
     Session &s = w_.session;
     configureSession(s, w_.config);
     if (s.GmatQuantFirstTest == 0)
-        hintsbutt->hide();
-    Text2->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
+        howToBuyButton->hide();
+    pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
     fillQuestionWeights(s);
     s.ScreenWidth = w_.platform.screenWidthTwips();
     hide();
-    w_.createSplash();
-    Label1->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
+    w_.openSplash();
+    titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
     if (s.TestKind == 3 || s.TestKind == 4)
-        Text2->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
+        pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
 }
 
-void Form1::showEvent(QShowEvent *event)
+void IntroWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // Medium is first in the focus order and takes the focus when the window
     // shows; an option that takes the focus is the chosen one, so Medium is
     // in force until the candidate picks another level.
-    if (!high->isChecked() && !medium->isChecked() && !low->isChecked()) {
-        medium->setFocus(Qt::OtherFocusReason);
-        selectByFocus(medium);
+    if (!highLevel->isChecked() && !mediumLevel->isChecked() && !lowLevel->isChecked()) {
+        mediumLevel->setFocus(Qt::OtherFocusReason);
+        selectByFocus(mediumLevel);
     }
 }
 
-bool Form1::eventFilter(QObject *watched, QEvent *event)
+bool IntroWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -153,7 +151,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::selectByFocus(QRadioButton *option)
+void IntroWindow::selectByFocus(QRadioButton *option)
 {
     if (!option || option->isChecked())
         return;
@@ -161,54 +159,54 @@ void Form1::selectByFocus(QRadioButton *option)
     emit option->clicked(true);
 }
 
-void Form1::on_low_clicked()
+void IntroWindow::chooseLow()
 {
     chooseSkillLevel(w_.session, SkillLevel::Low);
 }
 
-void Form1::on_medium_clicked()
+void IntroWindow::chooseMedium()
 {
     chooseSkillLevel(w_.session, SkillLevel::Medium);
 }
 
-void Form1::on_high_clicked()
+void IntroWindow::chooseHigh()
 {
     chooseSkillLevel(w_.session, SkillLevel::High);
 }
 
-void Form1::on_Command4_clicked()
+void IntroWindow::start()
 {
     w_.session.TestRunning = 1;
     hide();
-    w_.form2().show();
+    w_.showTestWindow();
 }
 
-void Form1::on_Command1_clicked()
+void IntroWindow::reviewSavedTest()
 {
     if (!reviewPriorTest(w_.session, w_.platform))
         return;
     hide();
-    w_.form3().show();
+    w_.showAnswerPage();
 }
 
-void Form1::showPage(QPushButton *pageButton, const QStringList &page)
+void IntroWindow::showPage(QPushButton *pageButton, const QStringList &page)
 {
-    Text2->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
-    for (QPushButton *b : {helpbutt, cadentorbutt, hintsbutt})
+    pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
+    for (QPushButton *b : {instructionsButton, aboutButton, howToBuyButton})
         look::setBackground(b, b == pageButton ? look::kLightYellow : look::kButtonFace);
 }
 
-void Form1::on_helpbutt_clicked()
+void IntroWindow::showInstructions()
 {
-    showPage(helpbutt, introtexts::instructionsPage(w_.session.TestKind));
+    showPage(instructionsButton, introtexts::instructionsPage(w_.session.TestKind));
 }
 
-void Form1::on_cadentorbutt_clicked()
+void IntroWindow::showAbout()
 {
-    showPage(cadentorbutt, introtexts::cadentorPage(w_.session.TestKind));
+    showPage(aboutButton, introtexts::cadentorPage(w_.session.TestKind));
 }
 
-void Form1::on_hintsbutt_clicked()
+void IntroWindow::showHowToBuy()
 {
-    showPage(hintsbutt, introtexts::howToBuyPage());
+    showPage(howToBuyButton, introtexts::howToBuyPage());
 }

@@ -6,38 +6,38 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class Windows;
+class Coordinator;
 
 // The intro window: section title, information pages, skill level, Start
 // and Review Prior Test. Its load step is the program's start-up.
-class Form1 : public QWidget {
+class IntroWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(Windows &windows);
+    explicit IntroWindow(Coordinator &windows);
 
-    void Form_Load();
+    void load();
 
-    QLabel *Label1;
-    QPushButton *helpbutt;
-    QPushButton *cadentorbutt;
-    QPushButton *hintsbutt;
-    QPushButton *Command4;
-    QPushButton *Command1;
-    QLabel *Label3;
-    QRadioButton *high;
-    QRadioButton *medium;
-    QRadioButton *low;
-    QPlainTextEdit *Text2;
+    QLabel *titleLabel;
+    QPushButton *instructionsButton;
+    QPushButton *aboutButton;
+    QPushButton *howToBuyButton;
+    QPushButton *startButton;
+    QPushButton *reviewButton;
+    QLabel *levelNote;
+    QRadioButton *highLevel;
+    QRadioButton *mediumLevel;
+    QRadioButton *lowLevel;
+    QPlainTextEdit *pageText;
 
 public slots:
-    void on_low_clicked();
-    void on_medium_clicked();
-    void on_high_clicked();
-    void on_Command4_clicked();
-    void on_Command1_clicked();
-    void on_helpbutt_clicked();
-    void on_cadentorbutt_clicked();
-    void on_hintsbutt_clicked();
+    void chooseLow();
+    void chooseMedium();
+    void chooseHigh();
+    void start();
+    void reviewSavedTest();
+    void showInstructions();
+    void showAbout();
+    void showHowToBuy();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,5 +47,5 @@ private:
     void showPage(QPushButton *pageButton, const QStringList &page);
     void selectByFocus(QRadioButton *option);
 
-    Windows &w_;
+    Coordinator &w_;
 };

@@ -1,9 +1,9 @@
 #include "ui/print_window.h"
 
+#include "ui/candidate_prompts.h"
 #include "ui/print_placement.h"
-#include "ui/windows.h"
+#include "ui/coordinator.h"
 
-#include "ui/answer_page.h"
 #include "ui/look.h"
 #include "platform/platform.h"
 #include "core/session/session.h"
@@ -39,7 +39,7 @@ QPushButton *bigButton(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-Form4::Form4(Windows &windows) : w_(windows)
+PrintWindow::PrintWindow(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Print Question"));
@@ -49,58 +49,49 @@ Form4::Form4(Windows &windows) : w_(windows)
 
     // The text is printed as it wraps in the box; what does not fit below
     // its lower edge is not printed, as on screen.
-    Text1 = new QPlainTextEdit(QStringLiteral("Text1"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    twips::place(Text1, 120, 0, 9195, 8535);
-    Text1->hide();
+    printText = new QPlainTextEdit(QStringLiteral("Text1"), this);
+    printText->setObjectName(QStringLiteral("Text1"));
+    printText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    printText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    printText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    twips::place(printText, 120, 0, 9195, 8535);
+    printText->hide();
 
-    Command1 = bigButton(this, "Command1", QStringLiteral("Is printer ready?"), look::kLightGreen, 2400);
-    Command2 = bigButton(this, "Command2", QStringLiteral("Cancel printing"), look::kLightRed, 3360);
+    printButton = bigButton(this, "Command1", QStringLiteral("Is printer ready?"), look::kLightGreen, 2400);
+    cancelButton = bigButton(this, "Command2", QStringLiteral("Cancel printing"), look::kLightRed, 3360);
 
-    connect(Command1, &QPushButton::clicked, this, &Form4::on_Command1_clicked);
-    connect(Command2, &QPushButton::clicked, this, &Form4::on_Command2_clicked);
+    connect(printButton, &QPushButton::clicked, this, &PrintWindow::printNow);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintWindow::cancel);
 }
 
-void Form4::Form_Load()
+void PrintWindow::load()
 {
     const int left = printlayout::buttonLeft(w_.session.ScreenWidth);
-    twips::setLeft(Command1, left);
-    twips::setLeft(Command2, left);
+    twips::setLeft(printButton, left);
+    twips::setLeft(cancelButton, left);
 }
 
-void Form4::on_Command1_clicked()
+void PrintWindow::printNow()
 {
-    Text1->show();
-    Command1->hide();
-    Command2->hide();
-    Text1->setPlainText(w_.session.PrintText);
-    Text1->moveCursor(QTextCursor::Start);
+    printText->show();
+    printButton->hide();
+    cancelButton->hide();
+    printText->setPlainText(w_.session.PrintText);
+    printText->moveCursor(QTextCursor::Start);
     const bool printed = printClientArea(this, w_.platform);
-    Text1->hide();
-    Command1->show();
-    Command2->show();
+    printText->hide();
+    printButton->show();
+    cancelButton->show();
     // After a failed print the window stays, so the candidate can try again
     // once the printer is ready; the reason has been shown.
     if (!printed)
         return;
     hide();
-    w_.form3().show();
+    w_.showAnswerPage();
 }
 
-void Form4::on_Command2_clicked()
+void PrintWindow::cancel()
 {
     hide();
-    w_.form3().show();
-}
-
-bool printClientArea(QWidget *window, Platform &platform)
-{
-    QString error;
-    if (platform.printImage(window->grab().toImage(), &error))
-        return true;
-    platform.information(QStringLiteral("Nothing was printed: %1").arg(error), QStringLiteral("Print"));
-    return false;
+    w_.showAnswerPage();
 }

@@ -5,30 +5,26 @@
 class Platform;
 class QPlainTextEdit;
 class QPushButton;
-class Windows;
-
-// Prints the client area of a window as shown, on the default printer.
-// Returns false after telling the candidate why nothing was printed.
-bool printClientArea(QWidget *window, Platform &platform);
+class Coordinator;
 
 // "Print Question": prints PrintText as the image of a text box that covers
 // the window. Not modal; the answer page stays usable behind it.
-class Form4 : public QWidget {
+class PrintWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form4(Windows &windows);
+    explicit PrintWindow(Coordinator &windows);
 
     // Places the two buttons by the screen's width.
-    void Form_Load();
+    void load();
 
-    QPlainTextEdit *Text1;
-    QPushButton *Command1; // "Is printer ready?": prints
-    QPushButton *Command2; // "Cancel printing"
+    QPlainTextEdit *printText;
+    QPushButton *printButton; // "Is printer ready?": prints
+    QPushButton *cancelButton; // "Cancel printing"
 
 public slots:
-    void on_Command1_clicked();
-    void on_Command2_clicked();
+    void printNow();
+    void cancel();
 
 private:
-    Windows &w_;
+    Coordinator &w_;
 };

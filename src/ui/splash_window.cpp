@@ -1,7 +1,6 @@
 #include "ui/splash_window.h"
 
-#include "ui/intro_window.h"
-#include "ui/windows.h"
+#include "ui/coordinator.h"
 #include "ui/look.h"
 #include "platform/platform.h"
 #include "core/session/session.h"
@@ -49,7 +48,7 @@ QPixmap emblem(int size)
 
 } // namespace
 
-frmSplash::frmSplash(Windows &windows) : w_(windows)
+SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -58,88 +57,88 @@ frmSplash::frmSplash(Windows &windows) : w_(windows)
     look::setBackground(this, 0xF8F0E8);
     twips::resizeClient(this, kWidth, kDesignHeight);
 
-    Picture2 = label(this, "Picture2", {}, 300, 300, 1200, 1200);
-    Picture2->setPixmap(emblem(twips::toPixels(1200)));
-    Label1 = label(this, "Label1", {}, 1700, 300, 5200, 500);
-    QFont title = Label1->font();
+    emblemPicture = label(this, "Picture2", {}, 300, 300, 1200, 1200);
+    emblemPicture->setPixmap(emblem(twips::toPixels(1200)));
+    titleLabel = label(this, "Label1", {}, 1700, 300, 5200, 500);
+    QFont title = titleLabel->font();
     title.setPointSizeF(15);
     title.setBold(true);
-    Label1->setFont(title);
-    Label5 = label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900,
+    titleLabel->setFont(title);
+    offerLabel = label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900,
                    5200, 375);
-    QFont sub = Label5->font();
+    QFont sub = offerLabel->font();
     sub.setPointSizeF(11);
-    Label5->setFont(sub);
-    lblPlatform = label(this, "lblPlatform", QStringLiteral("Windows 95/98/2000/NT"), 1700, 1350, 5200, 300);
-    Label2 = label(this, "Label2", QStringLiteral("Press any key to continue"), 1700, 1800, 5200, 300);
-    QFont bold = Label2->font();
+    offerLabel->setFont(sub);
+    platformLabel = label(this, "lblPlatform", QStringLiteral("Windows 95/98/2000/NT"), 1700, 1350, 5200, 300);
+    pressAnyKeyLabel = label(this, "Label2", QStringLiteral("Press any key to continue"), 1700, 1800, 5200, 300);
+    QFont bold = pressAnyKeyLabel->font();
     bold.setBold(true);
-    Label2->setFont(bold);
-    Label3 = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
+    pressAnyKeyLabel->setFont(bold);
+    trademarkLabel = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
                    2350, 6600, 300);
-    lblCopyright = label(this, "lblCopyright",
+    copyrightLabel = label(this, "lblCopyright",
                          QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
                                         "use only; not for resale or redistribution."),
                          300, 2700, 6600, 450);
-    lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    for (int i = 0; i < int(grebut.size()); ++i) {
+    for (int i = 0; i < int(greenButtons.size()); ++i) {
         auto *b = new QPushButton(QStringLiteral("Test %1").arg(i + 1), this);
         b->setObjectName(QStringLiteral("grebut%1").arg(i + 1));
         twips::place(b, 300 + (i % 5) * 1320, 3250 + (i / 5) * 480, 1200, 420);
         look::setBackground(b, look::kLightGreen);
         b->installEventFilter(this);
         b->hide();
-        grebut[std::size_t(i)] = b;
+        greenButtons[std::size_t(i)] = b;
     }
-    connect(grebut[0], &QPushButton::clicked, this, &frmSplash::on_grebut1_clicked);
-    connect(grebut[3], &QPushButton::clicked, this, &frmSplash::on_grebut4_clicked);
+    connect(greenButtons[0], &QPushButton::clicked, this, &SplashWindow::leaveByButton);
+    connect(greenButtons[3], &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    closeTimer = new QTimer(this);
+    closeTimer->setObjectName(QStringLiteral("Timer1"));
+    closeTimer->setSingleShot(true);
+    connect(closeTimer, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
 }
 
-void frmSplash::Form_Load()
+void SplashWindow::load()
 {
     const Session &s = w_.session;
-    Label1->setText(s.TestKind < 2 ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
+    titleLabel->setText(s.TestKind < 2 ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
                                    : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     if (s.TestNumber > 1)
         twips::resizeClient(this, kWidth, kShortHeight);
     if (s.TestKind == 2 && s.TestNumber == 0)
-        for (QPushButton *b : grebut)
+        for (QPushButton *b : greenButtons)
             b->show();
-    Timer1->setInterval(5500);
+    closeTimer->setInterval(5500);
     show();
     setFocus();
-    Timer1->start();
+    closeTimer->start();
 }
 
-void frmSplash::Timer1_Timer()
+void SplashWindow::closeTimerElapsed()
 {
     leave();
 }
 
-void frmSplash::on_grebut1_clicked()
+void SplashWindow::leaveByButton()
 {
     leave();
 }
 
-void frmSplash::on_grebut4_clicked()
+void SplashWindow::showExplanationsHint()
 {
     w_.platform.information(QStringLiteral("Press the green buttons to view each question's explanation"),
                             QStringLiteral("Explanations"));
 }
 
-void frmSplash::keyPressEvent(QKeyEvent *event)
+void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     leave();
 }
 
-bool frmSplash::eventFilter(QObject *watched, QEvent *event)
+bool SplashWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A green button with the focus must not swallow "any key".
     if (event->type() == QEvent::KeyPress) {
@@ -152,13 +151,13 @@ bool frmSplash::eventFilter(QObject *watched, QEvent *event)
 // Every way out ends here: stop the timer, show the intro window, free the
 // splash. A second way out (a key while the timer's tick is queued) finds
 // the splash already closed and does nothing.
-void frmSplash::leave()
+void SplashWindow::leave()
 {
     if (closed_)
         return;
     closed_ = true;
-    Timer1->stop();
+    closeTimer->stop();
     hide();
-    w_.form1().show();
+    w_.showIntroWindow();
     close();
 }

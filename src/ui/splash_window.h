@@ -7,34 +7,34 @@
 class QLabel;
 class QPushButton;
 class QTimer;
-class Windows;
+class Coordinator;
 
 // The opening window: names the test and gives way to the intro window after
 // 5.5 seconds, on any key, or on its first green button, exactly once.
-class frmSplash : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmSplash(Windows &windows);
+    explicit SplashWindow(Coordinator &windows);
 
-    void Form_Load();
+    void load();
 
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *lblPlatform;
-    QLabel *Label5;
-    QLabel *Label3;
-    QLabel *lblCopyright;
-    QLabel *Picture2;
-    std::array<QPushButton *, 9> grebut{}; // grebut1 .. grebut9
-    QTimer *Timer1;
+    QLabel *titleLabel;
+    QLabel *pressAnyKeyLabel;
+    QLabel *platformLabel;
+    QLabel *offerLabel;
+    QLabel *trademarkLabel;
+    QLabel *copyrightLabel;
+    QLabel *emblemPicture;
+    std::array<QPushButton *, 9> greenButtons{}; // grebut1 .. grebut9
+    QTimer *closeTimer;
 
     static constexpr int kDesignHeight = 4350; // twips
     static constexpr int kShortHeight = 2970;
 
 public slots:
-    void Timer1_Timer();
-    void on_grebut1_clicked();
-    void on_grebut4_clicked();
+    void closeTimerElapsed();
+    void leaveByButton();
+    void showExplanationsHint();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -43,6 +43,6 @@ protected:
 private:
     void leave();
 
-    Windows &w_;
+    Coordinator &w_;
     bool closed_ = false;
 };

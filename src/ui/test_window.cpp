@@ -2,9 +2,8 @@
 
 #include "core/bank/bank_fill.h"
 #include "ui/chart_picture.h"
-#include "ui/answer_page.h"
 #include "core/intro/intro_texts.h"
-#include "ui/windows.h"
+#include "ui/coordinator.h"
 #include "ui/look.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
@@ -105,7 +104,7 @@ void setShown(QWidget *w, bool visible)
 
 } // namespace
 
-Form2::Form2(Windows &windows) : w_(windows)
+TestWindow::TestWindow(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("GMAT/GRE TEST"));
@@ -115,184 +114,184 @@ Form2::Form2(Windows &windows) : w_(windows)
     // over the question area, the flash label over the start-up note. The
     // circle lies behind the rectangle, so that only its upper half shows: a
     // rectangle with a semicircle on top.
-    Shape2 = new Shape(Shape::Kind::Circle, this);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
-    twips::place(Shape2, 4140, 360, 855, 975);
-    Shape1 = new Shape(Shape::Kind::Rectangle, this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    twips::place(Shape1, 4140, 840, 855, 495);
-    for (Shape *shape : {Shape1, Shape2}) {
+    figureSemicircle = new Shape(Shape::Kind::Circle, this);
+    figureSemicircle->setObjectName(QStringLiteral("Shape2"));
+    twips::place(figureSemicircle, 4140, 360, 855, 975);
+    figureRectangle = new Shape(Shape::Kind::Rectangle, this);
+    figureRectangle->setObjectName(QStringLiteral("Shape1"));
+    twips::place(figureRectangle, 4140, 840, 855, 495);
+    for (Shape *shape : {figureRectangle, figureSemicircle}) {
         shape->setFillColor(testwin::kFigureLightBlue);
         shape->hide();
     }
 
-    test1q9pic = make<QLabel>(this, "test1q9pic");
-    test1q9pic->setPixmap(test1q9Picture());
-    test1q9pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    chartPicture = make<QLabel>(this, "test1q9pic");
+    chartPicture->setPixmap(test1q9Picture());
+    chartPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The whole 151 x 82 picture, clear of the stem box below it (top 1400).
-    twips::place(test1q9pic, testwin::kChartLeft, testwin::kChartTop, testwin::kChartWidth, testwin::kChartHeight);
-    test1q9pic->hide();
+    twips::place(chartPicture, testwin::kChartLeft, testwin::kChartTop, testwin::kChartWidth, testwin::kChartHeight);
+    chartPicture->hide();
 
-    pace = makeLabel(this, "pace", QStringLiteral("pace"), 9.75, false);
-    pace->setAlignment(Qt::AlignCenter);
-    pace->setToolTip(QStringLiteral("This is the Test Cadentor pace, it tells you approximately what question you "
+    paceLabel = makeLabel(this, "pace", QStringLiteral("pace"), 9.75, false);
+    paceLabel->setAlignment(Qt::AlignCenter);
+    paceLabel->setToolTip(QStringLiteral("This is the Test Cadentor pace, it tells you approximately what question you "
                                     "should be on to finish the CAT on time."));
-    look::setBackground(pace, look::kWhite);
-    look::setForeground(pace, kBlack);
-    twips::place(pace, 0, 0, 615, 255);
+    look::setBackground(paceLabel, look::kWhite);
+    look::setForeground(paceLabel, kBlack);
+    twips::place(paceLabel, 0, 0, 615, 255);
 
-    TIMELEFT = makeLabel(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
-    TIMELEFT->setAlignment(Qt::AlignCenter);
-    TIMELEFT->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not show seconds until "
+    timeLeftLabel = makeLabel(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
+    timeLeftLabel->setAlignment(Qt::AlignCenter);
+    timeLeftLabel->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not show seconds until "
                                         "the last 5 minutes (as on test day)."));
-    look::setBackground(TIMELEFT, look::kWhite);
-    look::setForeground(TIMELEFT, kDarkRed);
-    twips::place(TIMELEFT, -120, 240, 855, 255);
+    look::setBackground(timeLeftLabel, look::kWhite);
+    look::setForeground(timeLeftLabel, kDarkRed);
+    twips::place(timeLeftLabel, -120, 240, 855, 255);
 
-    startlabel = makeLabel(this, "startlabel",
+    startLabel = makeLabel(this, "startlabel",
                            QStringLiteral("The top number is the Test Cadentor pace, which will tell you "
                                           "approximately what question you should be on."),
                            6.75, false);
-    startlabel->setWordWrap(true);
-    startlabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    look::setBackground(startlabel, look::kWhite);
-    look::setForeground(startlabel, look::kRed);
-    twips::place(startlabel, 720, 0, 3375, 495);
+    startLabel->setWordWrap(true);
+    startLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    look::setBackground(startLabel, look::kWhite);
+    look::setForeground(startLabel, look::kRed);
+    twips::place(startLabel, 720, 0, 3375, 495);
 
-    sectionname = makeLabel(this, "sectionname", QStringLiteral("Section name"), 8.25, false);
-    twips::place(sectionname, 1800, 120, 1695, 255);
+    sectionNameLabel = makeLabel(this, "sectionname", QStringLiteral("Section name"), 8.25, false);
+    twips::place(sectionNameLabel, 1800, 120, 1695, 255);
 
-    pauseflash = makeLabel(this, "pauseflash", testwin::pauseFlashCaption(false), 12, true);
-    look::setBackground(pauseflash, look::kWhite);
-    look::setForeground(pauseflash, kFlashBlue);
-    twips::place(pauseflash, 3600, 120, 2175, 375);
-    pauseflash->hide();
+    pauseBanner = makeLabel(this, "pauseflash", testwin::pauseFlashCaption(false), 12, true);
+    look::setBackground(pauseBanner, look::kWhite);
+    look::setForeground(pauseBanner, kFlashBlue);
+    twips::place(pauseBanner, 3600, 120, 2175, 375);
+    pauseBanner->hide();
 
-    Questnum = makeLabel(this, "Questnum", QStringLiteral("Question#"), 8.25, false);
-    twips::place(Questnum, 6240, 120, 2055, 255);
+    questionNumberLabel = makeLabel(this, "Questnum", QStringLiteral("Question#"), 8.25, false);
+    twips::place(questionNumberLabel, 6240, 120, 2055, 255);
 
-    rcbox = makeTextBox(this, "rcbox", 8.25, false);
-    rcbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    twips::place(rcbox, 60, 600, 4335, 5325);
-    rcbox->hide();
+    passageBox = makeTextBox(this, "rcbox", 8.25, false);
+    passageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    twips::place(passageBox, 60, 600, 4335, 5325);
+    passageBox->hide();
 
-    Questiontext = makeTextBox(this, "Questiontext", 9.75, true);
-    twips::place(Questiontext, 1800, 1560, 8205, 975);
+    stemBox = makeTextBox(this, "Questiontext", 9.75, true);
+    twips::place(stemBox, 1800, 1560, 8205, 975);
     // The comparison's stem box lies over the first and centres its lines,
     // so the two columns of a comparison stand side by side in the middle.
-    questiontext2 = makeTextBox(this, "questiontext2", 9.75, true);
-    QTextOption centred = questiontext2->document()->defaultTextOption();
+    comparisonStemBox = makeTextBox(this, "questiontext2", 9.75, true);
+    QTextOption centred = comparisonStemBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    questiontext2->document()->setDefaultTextOption(centred);
-    twips::place(questiontext2, 1920, 600, 7695, 1815);
-    questiontext2->hide();
+    comparisonStemBox->document()->setDefaultTextOption(centred);
+    twips::place(comparisonStemBox, 1920, 600, 7695, 1815);
+    comparisonStemBox->hide();
 
-    answera = makeTextBox(this, "answera", 8.25, true);
-    answerb = makeTextBox(this, "answerb", 8.25, true);
-    answerc = makeTextBox(this, "answerc", 8.25, true);
-    answerd = makeTextBox(this, "answerd", 8.25, true);
-    answere = makeTextBox(this, "answere", 8.25, true);
+    choiceBoxA = makeTextBox(this, "answera", 8.25, true);
+    choiceBoxB = makeTextBox(this, "answerb", 8.25, true);
+    choiceBoxC = makeTextBox(this, "answerc", 8.25, true);
+    choiceBoxD = makeTextBox(this, "answerd", 8.25, true);
+    choiceBoxE = makeTextBox(this, "answere", 8.25, true);
     constexpr int kAnswerTops[] = {2880, 3480, 4080, 4680};
     for (int i = 0; i < 4; ++i)
-        twips::place(answerBoxes()[std::size_t(i)], 1560, kAnswerTops[i], 8775, 600);
-    twips::place(answere, 1320, 5280, 9015, 840);
+        twips::place(choiceBoxes()[std::size_t(i)], 1560, kAnswerTops[i], 8775, 600);
+    twips::place(choiceBoxE, 1320, 5280, 9015, 840);
 
-    a = make<QRadioButton>(this, "a");
-    b = make<QRadioButton>(this, "b");
-    C = make<QRadioButton>(this, "C");
-    D = make<QRadioButton>(this, "D");
-    E = make<QRadioButton>(this, "E");
-    circles = new QButtonGroup(this);
-    circles->setExclusive(true);
+    circleA = make<QRadioButton>(this, "a");
+    circleB = make<QRadioButton>(this, "b");
+    circleC = make<QRadioButton>(this, "C");
+    circleD = make<QRadioButton>(this, "D");
+    circleE = make<QRadioButton>(this, "E");
+    circleGroup = new QButtonGroup(this);
+    circleGroup->setExclusive(true);
     constexpr int kCircleTops[] = {2900, 3500, 4100, 4700, 5300};
     for (int i = 0; i < testwin::kChoiceCount; ++i) {
         QRadioButton *circle = circleButtons()[std::size_t(i)];
         look::setBackground(circle, look::kWhite);
         twips::place(circle, 1200, kCircleTops[i], 255, 255);
-        circles->addButton(circle, i + 1);
+        circleGroup->addButton(circle, i + 1);
     }
 
-    confirm = makeButton(this, "confirm", QStringLiteral("Next >>"),
+    nextButton = makeButton(this, "confirm", QStringLiteral("Next >>"),
                          QStringLiteral("Press to choose an answer then press confirm"));
-    look::setBackground(confirm, look::kLightYellow);
-    twips::place(confirm, 1320, kButtonTop, kButtonWidth, kButtonHeight);
-    Nextquestion = makeButton(this, "Nextquestion", QStringLiteral("Confirm"),
+    look::setBackground(nextButton, look::kLightYellow);
+    twips::place(nextButton, 1320, kButtonTop, kButtonWidth, kButtonHeight);
+    confirmButton = makeButton(this, "Nextquestion", QStringLiteral("Confirm"),
                               QStringLiteral("Press to confirm your answer"));
-    look::setBackground(Nextquestion, look::kWhite);
-    Nextquestion->setEnabled(false);
-    pause = makeButton(this, "pause", QStringLiteral("Pause"), QStringLiteral("Press to Pause, press again to re-start"));
-    quit = makeButton(this, "quit", QStringLiteral("Quit"), QStringLiteral("Quit test"));
-    quit->hide(); // nothing shows it: the section is left by ending it
-    Command1 = makeButton(this, "Command1", QStringLiteral("End Section"),
+    look::setBackground(confirmButton, look::kWhite);
+    confirmButton->setEnabled(false);
+    pauseButton = makeButton(this, "pause", QStringLiteral("Pause"), QStringLiteral("Press to Pause, press again to re-start"));
+    quitButton = makeButton(this, "quit", QStringLiteral("Quit"), QStringLiteral("Quit test"));
+    quitButton->hide(); // nothing shows it: the section is left by ending it
+    endSectionButton = makeButton(this, "Command1", QStringLiteral("End Section"),
                           QStringLiteral("End section and go to review page"));
-    helpbutt = makeButton(this, "helpbutt", QStringLiteral("Help"), QStringLiteral("Pause test and get help"));
+    helpButton = makeButton(this, "helpbutt", QStringLiteral("Help"), QStringLiteral("Pause test and get help"));
     constexpr int kRowLefts[] = {2640, 4080, 5400, 6720, 8040};
-    const std::array<QPushButton *, 5> row = {Nextquestion, pause, quit, Command1, helpbutt};
+    const std::array<QPushButton *, 5> row = {confirmButton, pauseButton, quitButton, endSectionButton, helpButton};
     for (std::size_t i = 0; i < row.size(); ++i)
         twips::place(row[i], kRowLefts[i], kButtonTop, kButtonWidth, kButtonHeight);
     // Hide Time stands in the row's gap left by the quit button, which is
     // never shown, so the row fits a small screen as well.
-    Command2 = makeButton(this, "Command2", QStringLiteral("Hide Time"), QStringLiteral("Hide or Display time"));
-    twips::place(Command2, 5400, kButtonTop, kButtonWidth, kButtonHeight);
-    for (QPushButton *button : {pause, Command1, Command2, helpbutt})
+    hideTimeButton = makeButton(this, "Command2", QStringLiteral("Hide Time"), QStringLiteral("Hide or Display time"));
+    twips::place(hideTimeButton, 5400, kButtonTop, kButtonWidth, kButtonHeight);
+    for (QPushButton *button : {pauseButton, endSectionButton, hideTimeButton, helpButton})
         look::setBackground(button, look::kLightGrey);
 
-    Text2 = makeTextBox(this, "Text2", 8.25, false);
-    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    twips::place(Text2, 60, 600, kClientWidth - 180, 5400);
-    Text2->hide();
-    pauseflash->raise();
+    helpText = makeTextBox(this, "Text2", 8.25, false);
+    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    twips::place(helpText, 60, 600, kClientWidth - 180, 5400);
+    helpText->hide();
+    pauseBanner->raise();
 
     // In the order of testwin::Control.
-    controls_ = {Questiontext, questiontext2, rcbox, a, b, C, D, E, answera, answerb, answerc, answerd, answere,
-                 Shape1, Shape2, test1q9pic, Nextquestion, pause, quit, Command1, helpbutt};
+    controls_ = {stemBox, comparisonStemBox, passageBox, circleA, circleB, circleC, circleD, circleE, choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE,
+                 figureRectangle, figureSemicircle, chartPicture, confirmButton, pauseButton, quitButton, endSectionButton, helpButton};
 
-    connect(circles, &QButtonGroup::idClicked, this, &Form2::on_circle_clicked);
-    connect(confirm, &QPushButton::clicked, this, &Form2::on_confirm_clicked);
-    connect(Nextquestion, &QPushButton::clicked, this, &Form2::on_Nextquestion_clicked);
-    connect(Command1, &QPushButton::clicked, this, &Form2::on_Command1_clicked);
-    connect(Command2, &QPushButton::clicked, this, &Form2::on_Command2_clicked);
-    connect(pause, &QPushButton::clicked, this, &Form2::on_pause_clicked);
-    connect(helpbutt, &QPushButton::clicked, this, &Form2::on_helpbutt_clicked);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::chooseAnswer);
+    connect(nextButton, &QPushButton::clicked, this, &TestWindow::takeAnswer);
+    connect(confirmButton, &QPushButton::clicked, this, &TestWindow::confirmAnswer);
+    connect(endSectionButton, &QPushButton::clicked, this, &TestWindow::endSection);
+    connect(hideTimeButton, &QPushButton::clicked, this, &TestWindow::toggleTimeShown);
+    connect(pauseButton, &QPushButton::clicked, this, &TestWindow::pauseSection);
+    connect(helpButton, &QPushButton::clicked, this, &TestWindow::toggleHelp);
 
     // Ticks as fast as the platform allows from the moment the window exists.
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(1);
-    connect(Timer1, &QTimer::timeout, this, &Form2::Timer1_Timer);
-    Timer1->start();
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
+    tickTimer->setTimerType(Qt::PreciseTimer);
+    tickTimer->setInterval(1);
+    connect(tickTimer, &QTimer::timeout, this, &TestWindow::tick);
+    tickTimer->start();
 }
 
-void Form2::Form_Load()
+void TestWindow::load()
 {
     Session &s = w_.session;
     s.LineBreak = separators::kCr;
     if (s.TestKind == 1 || s.TestKind > 2) {
         s.BlankLine = separators::kCrLf;
-        for (QPlainTextEdit *box : answerBoxes())
+        for (QPlainTextEdit *box : choiceBoxes())
             setPointSize(box, 8);
     }
     if (testwin::isLargeScreen(s.ScreenWidth)) {
-        twips::setLeft(Shape1, testwin::kShapeLargeScreenLeft);
-        twips::setLeft(Shape2, testwin::kShapeLargeScreenLeft);
+        twips::setLeft(figureRectangle, testwin::kShapeLargeScreenLeft);
+        twips::setLeft(figureSemicircle, testwin::kShapeLargeScreenLeft);
         return;
     }
     // Small screens: a window that fits 640 pixels, and smaller,
     // regular-weight answers and stems.
     twips::resizeClient(this, kSmallClientWidth, kClientHeight);
-    twips::setWidth(Text2, kSmallClientWidth - 180);
-    for (QPlainTextEdit *box : answerBoxes())
+    twips::setWidth(helpText, kSmallClientWidth - 180);
+    for (QPlainTextEdit *box : choiceBoxes())
         setPointSize(box, 6);
-    setBold(Questiontext, false);
-    setBold(questiontext2, false);
-    for (QPlainTextEdit *box : answerBoxes())
+    setBold(stemBox, false);
+    setBold(comparisonStemBox, false);
+    for (QPlainTextEdit *box : choiceBoxes())
         setBold(box, false);
 }
 
 // --- the tick ---
 
-void Form2::Timer1_Timer()
+void TestWindow::tick()
 {
     // A tick waiting in a message box is still running; ticks that fall due
     // meanwhile (the box's event loop delivers them) do nothing.
@@ -318,7 +317,7 @@ void Form2::Timer1_Timer()
     fillBank(s);
 }
 
-void Form2::showStoppedClock()
+void TestWindow::showStoppedClock()
 {
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
@@ -326,20 +325,20 @@ void Form2::showStoppedClock()
     if (blank == shownFlashBlank_)
         return;
     shownFlashBlank_ = blank;
-    pauseflash->setText(testwin::pauseFlashCaption(blank));
+    pauseBanner->setText(testwin::pauseFlashCaption(blank));
 }
 
-void Form2::showTimeLeft()
+void TestWindow::showTimeLeft()
 {
     const Session &s = w_.session;
     const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
         return;
     shownTimeLeft_ = inputs;
-    TIMELEFT->setText(testwin::timeLeftCaption(inputs));
+    timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
 }
 
-void Form2::expire()
+void TestWindow::expire()
 {
     over_ = true;
     w_.platform.closeOpenBoxes();
@@ -348,23 +347,23 @@ void Form2::expire()
     handOver();
 }
 
-void Form2::showPace()
+void TestWindow::showPace()
 {
     const Session &s = w_.session;
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
     if (shownPace_ != figure) {
         shownPace_ = figure;
-        pace->setText(testwin::paceCaption(figure.first, figure.second));
+        paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
     }
     if (testwin::showsSectionName(s.ElapsedSeconds)) {
-        setShown(startlabel, false);
-        setShown(sectionname, true);
+        setShown(startLabel, false);
+        setShown(sectionNameLabel, true);
     } else {
-        setShown(sectionname, false);
+        setShown(sectionNameLabel, false);
     }
 }
 
-void Form2::showQuestion()
+void TestWindow::showQuestion()
 {
     Session &s = w_.session;
     s.LineBreak = separators::kCrLf;
@@ -385,21 +384,21 @@ void Form2::showQuestion()
     };
 
     if (testwin::isQuantitativeComparison(s.TestKind, q))
-        showText(questiontext2, shownStem2_, bankText(s.QuestionText));
+        showText(comparisonStemBox, shownStem2_, bankText(s.QuestionText));
     if (shownSectionName_ != s.SectionName) {
         shownSectionName_ = s.SectionName;
-        sectionname->setText(s.SectionName);
+        sectionNameLabel->setText(s.SectionName);
     }
     const std::pair<int, int> number{q, s.SetSize};
     if (shownQuestnum_ != number) {
         shownQuestnum_ = number;
-        Questnum->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ") + signedText(s.SetSize));
+        questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ") + signedText(s.SetSize));
     }
-    showText(Questiontext, shownStem_, bankText(s.QuestionText));
+    showText(stemBox, shownStem_, bankText(s.QuestionText));
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
                                                                       &s.ChoiceE};
     for (std::size_t i = 0; i < choices.size(); ++i)
-        showText(answerBoxes()[i], shownChoices_[i], bankText(*choices[i]));
+        showText(choiceBoxes()[i], shownChoices_[i], bankText(*choices[i]));
 
     if (const auto group = testwin::passageGroup(s.TestKind, q)) {
         const QString &passage = s.PassageText[std::size_t(group->first)];
@@ -408,12 +407,12 @@ void Form2::showQuestion()
         if (!shownPassageFrom_ || shownPassageFrom_->group != group->first || shownPassageFrom_->large != key.largeScreen
             || shownPassageFrom_->passage != passage || shownPassageFrom_->blankLine != s.BlankLine) {
             shownPassageFrom_ = PassageInputs{group->first, key.largeScreen, passage, s.BlankLine};
-            showText(rcbox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
+            showText(passageBox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }
     }
 }
 
-void Form2::applyLayout(const testwin::QuestionLayout &layout)
+void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
 {
     for (std::size_t i = 0; i < testwin::kControlCount; ++i) {
         const testwin::Placement &p = layout.placements[i];
@@ -427,12 +426,12 @@ void Form2::applyLayout(const testwin::QuestionLayout &layout)
             setShown(w, *p.visible);
     }
     if (layout.shape1Fill)
-        Shape1->setFillColor(*layout.shape1Fill);
+        figureRectangle->setFillColor(*layout.shape1Fill);
     if (layout.shape2Fill)
-        Shape2->setFillColor(*layout.shape2Fill);
+        figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
-void Form2::showText(QPlainTextEdit *box, QString &shown, const QString &text)
+void TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
 {
     // setPlainText lays the whole box out again, so only a real change is set.
     if (shown == text)
@@ -443,7 +442,7 @@ void Form2::showText(QPlainTextEdit *box, QString &shown, const QString &text)
 
 // --- answer flow ---
 
-void Form2::on_circle_clicked(int choice)
+void TestWindow::chooseAnswer(int choice)
 {
     if (ignoresClicks())
         return;
@@ -451,25 +450,25 @@ void Form2::on_circle_clicked(int choice)
     const int q = s.CurrentQuestion;
     if (q >= 0 && q < Session::kQuestionSlots)
         s.Answers[q] = choice;
-    look::setBackground(Nextquestion, look::kLightGrey);
-    Nextquestion->setEnabled(false);
-    confirm->setEnabled(true);
+    look::setBackground(confirmButton, look::kLightGrey);
+    confirmButton->setEnabled(false);
+    nextButton->setEnabled(true);
 }
 
-void Form2::on_confirm_clicked()
+void TestWindow::takeAnswer()
 {
     if (ignoresClicks())
         return;
-    Nextquestion->setEnabled(true);
+    confirmButton->setEnabled(true);
 }
 
-void Form2::on_Nextquestion_clicked()
+void TestWindow::confirmAnswer()
 {
     if (ignoresClicks())
         return;
     Session &s = w_.session;
-    Nextquestion->setEnabled(false);
-    confirm->setEnabled(true);
+    confirmButton->setEnabled(false);
+    nextButton->setEnabled(true);
     if (!testwin::canConfirm(s)) {
         w_.platform.beep();
         box(kChoiceMissing, Platform::BoxStyle::Information, QString());
@@ -477,7 +476,7 @@ void Form2::on_Nextquestion_clicked()
     }
     const bool last = testwin::recordConfirmedAnswer(s);
     clearCircles();
-    look::setBackground(Nextquestion, look::kLightGrey);
+    look::setBackground(confirmButton, look::kLightGrey);
     if (last) {
         over_ = true;
         w_.platform.closeOpenBoxes();
@@ -488,17 +487,17 @@ void Form2::on_Nextquestion_clicked()
     testwin::chooseNextSet(s);
 }
 
-void Form2::clearCircles()
+void TestWindow::clearCircles()
 {
-    circles->setExclusive(false);
+    circleGroup->setExclusive(false);
     for (QRadioButton *circle : circleButtons())
         circle->setChecked(false);
-    circles->setExclusive(true);
+    circleGroup->setExclusive(true);
 }
 
 // --- command buttons ---
 
-void Form2::on_Command1_clicked()
+void TestWindow::endSection()
 {
     if (ignoresClicks())
         return;
@@ -514,14 +513,14 @@ void Form2::on_Command1_clicked()
 
 // The title bar's close button would otherwise end the program and lose the
 // section; it asks as End Section does and leads to the answer page on Yes.
-void Form2::closeEvent(QCloseEvent *event)
+void TestWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (!over_)
-        on_Command1_clicked();
+        endSection();
 }
 
-void Form2::on_Command2_clicked()
+void TestWindow::toggleTimeShown()
 {
     if (ignoresClicks())
         return;
@@ -530,12 +529,12 @@ void Form2::on_Command2_clicked()
     const bool hidden = s.TimeHidden == 1;
     if (!hidden)
         s.TimeHidden = 0;
-    TIMELEFT->setVisible(!hidden);
-    pace->setVisible(!hidden);
-    Command2->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
+    timeLeftLabel->setVisible(!hidden);
+    paceLabel->setVisible(!hidden);
+    hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
 }
 
-void Form2::on_pause_clicked()
+void TestWindow::pauseSection()
 {
     if (ignoresClicks())
         return;
@@ -544,10 +543,10 @@ void Form2::on_pause_clicked()
     // paused the section: its interval covers this pause, so the clock stays
     // stopped under the help page and its banner until Help is pressed again.
     const bool inHelp = s.TestRunning == 0;
-    look::setBackground(pause, look::kLightYellow);
+    look::setBackground(pauseButton, look::kLightYellow);
     if (inHelp) {
         box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
-        look::setBackground(pause, look::kLightGrey);
+        look::setBackground(pauseButton, look::kLightGrey);
         return;
     }
     s.TestRunning = 0;
@@ -556,45 +555,45 @@ void Form2::on_pause_clicked()
     if (over_) // a box of an ended section is closed, not answered
         return;
     s.TestRunning = 1;
-    look::setBackground(pause, look::kLightGrey);
+    look::setBackground(pauseButton, look::kLightGrey);
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
-void Form2::on_helpbutt_clicked()
+void TestWindow::toggleHelp()
 {
     if (ignoresClicks())
         return;
     Session &s = w_.session;
     if (s.TestRunning == 1) {
-        look::setBackground(helpbutt, look::kLightYellow);
+        look::setBackground(helpButton, look::kLightYellow);
         s.PauseStart = w_.platform.timeOfDay();
-        Text2->show();
+        helpText->show();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
-        Text2->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
-        helpbutt->setText(QStringLiteral("Continue?"));
-        pauseflash->show();
+        helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
+        helpButton->setText(QStringLiteral("Continue?"));
+        pauseBanner->show();
         return;
     }
     s.TestRunning = 1;
-    look::setBackground(helpbutt, look::kLightGrey);
+    look::setBackground(helpButton, look::kLightGrey);
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
-    Text2->hide();
-    helpbutt->setText(QStringLiteral("Help"));
-    pauseflash->hide();
+    helpText->hide();
+    helpButton->setText(QStringLiteral("Help"));
+    pauseBanner->hide();
     s.BlankLine = separators::kCrLf;
 }
 
 // --- message boxes and the end of the section ---
 
-int Form2::box(const QString &text, Platform::BoxStyle style, const QString &title)
+int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
 {
     const QScopedValueRollback<int> open(openBoxes_, openBoxes_ + 1);
     return w_.platform.messageBox(text, style, title);
 }
 
-void Form2::handOver()
+void TestWindow::handOver()
 {
     hide();
-    w_.form3().show();
+    w_.showAnswerPage();
 }

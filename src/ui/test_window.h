@@ -17,59 +17,59 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class Shape;
-class Windows;
+class Coordinator;
 
 // The test window: one question at a time against the section clock, with
 // the pacing guide, the answer circles, NEXT and CONFIRM, and the section's
 // command buttons. Its 1 ms tick refreshes everything that changes without a
 // click; a tick in which nothing visible changes sets nothing on the screen.
-class Form2 : public QWidget {
+class TestWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(Windows &windows);
+    explicit TestWindow(Coordinator &windows);
 
-    void Form_Load();
+    void load();
 
     // Clock and pacing guide
-    QLabel *pace;
-    QLabel *TIMELEFT;
-    QLabel *startlabel;
-    QLabel *sectionname;
-    QLabel *pauseflash;
-    QLabel *Questnum;
+    QLabel *paceLabel;
+    QLabel *timeLeftLabel;
+    QLabel *startLabel;
+    QLabel *sectionNameLabel;
+    QLabel *pauseBanner;
+    QLabel *questionNumberLabel;
     // Question
-    Shape *Shape1;
-    Shape *Shape2;
-    QLabel *test1q9pic;
-    QPlainTextEdit *rcbox;
-    QPlainTextEdit *Questiontext;
-    QPlainTextEdit *questiontext2;
-    QPlainTextEdit *answera;
-    QPlainTextEdit *answerb;
-    QPlainTextEdit *answerc;
-    QPlainTextEdit *answerd;
-    QPlainTextEdit *answere;
-    QRadioButton *a;
-    QRadioButton *b;
-    QRadioButton *C;
-    QRadioButton *D;
-    QRadioButton *E;
-    QButtonGroup *circles; // ids 1..5 are the choices A..E
+    Shape *figureRectangle;
+    Shape *figureSemicircle;
+    QLabel *chartPicture;
+    QPlainTextEdit *passageBox;
+    QPlainTextEdit *stemBox;
+    QPlainTextEdit *comparisonStemBox;
+    QPlainTextEdit *choiceBoxA;
+    QPlainTextEdit *choiceBoxB;
+    QPlainTextEdit *choiceBoxC;
+    QPlainTextEdit *choiceBoxD;
+    QPlainTextEdit *choiceBoxE;
+    QRadioButton *circleA;
+    QRadioButton *circleB;
+    QRadioButton *circleC;
+    QRadioButton *circleD;
+    QRadioButton *circleE;
+    QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
     // Button row
-    QPushButton *confirm;      // NEXT
-    QPushButton *Nextquestion; // CONFIRM
-    QPushButton *pause;
-    QPushButton *quit;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QPushButton *helpbutt;
+    QPushButton *nextButton;      // NEXT
+    QPushButton *confirmButton; // CONFIRM
+    QPushButton *pauseButton;
+    QPushButton *quitButton;
+    QPushButton *endSectionButton;
+    QPushButton *hideTimeButton;
+    QPushButton *helpButton;
     // Help page
-    QPlainTextEdit *Text2;
+    QPlainTextEdit *helpText;
 
-    QTimer *Timer1;
+    QTimer *tickTimer;
 
-    std::array<QPlainTextEdit *, 5> answerBoxes() const { return {answera, answerb, answerc, answerd, answere}; }
-    std::array<QRadioButton *, 5> circleButtons() const { return {a, b, C, D, E}; }
+    std::array<QPlainTextEdit *, 5> choiceBoxes() const { return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE}; }
+    std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
 
     // Design geometry of the controls that are not part of the question
     // layout, in twips.
@@ -81,14 +81,14 @@ public:
     static constexpr int kButtonHeight = 495;
 
 public slots:
-    void Timer1_Timer();
-    void on_circle_clicked(int choice); // the five circles, choice 1..5
-    void on_confirm_clicked();
-    void on_Nextquestion_clicked();
-    void on_Command1_clicked();
-    void on_Command2_clicked();
-    void on_pause_clicked();
-    void on_helpbutt_clicked();
+    void tick();
+    void chooseAnswer(int choice); // the five circles, choice 1..5
+    void takeAnswer();
+    void confirmAnswer();
+    void endSection();
+    void toggleTimeShown();
+    void pauseSection();
+    void toggleHelp();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -114,7 +114,7 @@ private:
 
     QWidget *control(testwin::Control c) const { return controls_[std::size_t(c)]; }
 
-    Windows &w_;
+    Coordinator &w_;
     std::array<QWidget *, testwin::kControlCount> controls_{};
 
     testwin::ClockMemory clock_;

@@ -1,75 +1,90 @@
 #include "ui/windows.h"
 
+#include "ui/answer_page.h"
 #include "ui/intro_window.h"
 #include "ui/print_window.h"
-#include "ui/answer_page.h"
 #include "ui/splash_window.h"
 #include "ui/test_window.h"
 
-Windows::Windows(Session &s, Platform &p, BuildConfig c) : session(s), platform(p), config(c) {}
+Windows::Windows(Session &s, Platform &p, BuildConfig c) : Coordinator(s, p, c) {}
 
 Windows::~Windows()
 {
     delete splash_.data();
-    delete form4_.data();
+    delete printWindow_.data();
 }
 
 void Windows::start()
 {
-    form1();
+    introWindow();
 }
 
-Form1 &Windows::form1()
+namespace {
+
+// Creates a window on first reference and runs its load step once.
+template <class Window, class Holder>
+Window &created(Holder &holder, Coordinator &coordinator)
 {
-    if (!form1_) {
-        form1_ = std::make_unique<Form1>(*this);
-        form1_->Form_Load();
+    if (!holder) {
+        holder = Holder(new Window(coordinator));
+        holder->load();
     }
-    return *form1_;
+    return *holder;
 }
 
-Form2 &Windows::form2()
+} // namespace
+
+IntroWindow &Windows::introWindow()
 {
-    if (!form2_) {
-        form2_ = std::make_unique<Form2>(*this);
-        form2_->Form_Load();
-    }
-    return *form2_;
+    return created<IntroWindow>(introWindow_, *this);
 }
 
-Form3 &Windows::form3()
+TestWindow &Windows::testWindow()
 {
-    if (!form3_) {
-        form3_ = std::make_unique<Form3>(*this);
-        form3_->Form_Load();
-    }
-    return *form3_;
+    return created<TestWindow>(testWindow_, *this);
 }
 
-Form4 &Windows::form4()
+AnswerPage &Windows::answerPage()
 {
-    if (!form4_) {
-        form4_ = new Form4(*this);
-        form4_->Form_Load();
-    }
-    return *form4_;
+    return created<AnswerPage>(answerPage_, *this);
 }
 
-frmSplash &Windows::createSplash()
+PrintWindow &Windows::printWindow()
 {
-    if (!splash_) {
-        splash_ = new frmSplash(*this);
-        splash_->Form_Load();
-    }
-    return *splash_;
+    return created<PrintWindow>(printWindow_, *this);
 }
 
-frmSplash *Windows::splash() const
+SplashWindow &Windows::createSplash()
+{
+    return created<SplashWindow>(splash_, *this);
+}
+
+SplashWindow *Windows::splash() const
 {
     return splash_.data();
 }
 
-bool Windows::hasForm4() const
+bool Windows::hasPrintWindow() const
 {
-    return !form4_.isNull();
+    return !printWindow_.isNull();
+}
+
+void Windows::showIntroWindow()
+{
+    introWindow().show();
+}
+
+void Windows::showTestWindow()
+{
+    testWindow().show();
+}
+
+void Windows::showAnswerPage()
+{
+    answerPage().show();
+}
+
+void Windows::showPrintWindow()
+{
+    printWindow().show();
 }

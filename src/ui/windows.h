@@ -1,54 +1,52 @@
 #pragma once
 
-#include "core/session/build_config.h"
+#include "ui/coordinator.h"
 
 #include <QPointer>
 
 #include <memory>
 
-struct Session;
-class Platform;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class frmSplash;
+class IntroWindow;
+class TestWindow;
+class AnswerPage;
+class PrintWindow;
+class SplashWindow;
 
 // The program's five windows. A window is created when first referenced and
 // its load step runs once, right after creation and before it is shown;
-// hiding keeps its controls. The windows reach each other only through here.
-class Windows {
+// hiding keeps its controls.
+class Windows final : public Coordinator {
 public:
     Windows(Session &session, Platform &platform, BuildConfig config = kDeliveredBuild);
-    ~Windows();
-    Windows(const Windows &) = delete;
-    Windows &operator=(const Windows &) = delete;
-
-    Session &session;
-    Platform &platform;
-    const BuildConfig config;
+    ~Windows() override;
 
     // Program start: creates the intro window, whose load step configures
     // the run and brings up the splash.
     void start();
 
-    Form1 &form1();
-    Form2 &form2();
-    Form3 &form3();
-    Form4 &form4();
+    IntroWindow &introWindow();
+    TestWindow &testWindow();
+    AnswerPage &answerPage();
+    PrintWindow &printWindow();
 
     // The splash while it is open; null once closed.
-    frmSplash *splash() const;
-    frmSplash &createSplash();
+    SplashWindow *splash() const;
+    SplashWindow &createSplash();
 
-    bool hasForm2() const { return bool(form2_); }
-    bool hasForm3() const { return bool(form3_); }
-    bool hasForm4() const;
+    bool hasTestWindow() const { return bool(testWindow_); }
+    bool hasAnswerPage() const { return bool(answerPage_); }
+    bool hasPrintWindow() const;
+
+    void showIntroWindow() override;
+    void showTestWindow() override;
+    void showAnswerPage() override;
+    void showPrintWindow() override;
+    void openSplash() override { createSplash(); }
 
 private:
-    std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form2> form2_;
-    std::unique_ptr<Form3> form3_;
-    QPointer<Form4> form4_; // freed when the user closes it with the title bar
-    QPointer<frmSplash> splash_;
+    std::unique_ptr<IntroWindow> introWindow_;
+    std::unique_ptr<TestWindow> testWindow_;
+    std::unique_ptr<AnswerPage> answerPage_;
+    QPointer<PrintWindow> printWindow_; // freed when the user closes it with the title bar
+    QPointer<SplashWindow> splash_;
 };

@@ -5,7 +5,7 @@
 #include "support/window_test_main.h"
 
 #include "ui/answer_page.h"
-#include "ui/saved_test_prompts.h"
+#include "ui/candidate_prompts.h"
 #include "ui/intro_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
@@ -150,20 +150,20 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     RealPrinter platform;
     Windows w(s, platform);
     w.start();
-    w.splash()->Timer1_Timer();
+    w.splash()->closeTimerElapsed();
     platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.form1().Command1, Qt::LeftButton);
-    Form3 &page = w.form3();
+    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
-    QTest::mouseClick(page.Command5, Qt::LeftButton); // Print Screen
+    QTest::mouseClick(page.printScreenButton, Qt::LeftButton); // Print Screen
     QVERIFY2(waitForPdfs(1), qPrintable(cups_->log()));
-    QTest::mouseClick(page.Command4, Qt::LeftButton); // Print Text Area
-    QTest::mouseClick(w.form4().Command1, Qt::LeftButton);
+    QTest::mouseClick(page.printTextButton, Qt::LeftButton); // Print Text Area
+    QTest::mouseClick(w.printWindow().printButton, Qt::LeftButton);
     QVERIFY2(waitForPdfs(2), qPrintable(cups_->log()));
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
-    QVERIFY(!w.form4().isVisible());
+    QVERIFY(!w.printWindow().isVisible());
 
     const QStringList pdfs = cups_->pdfs();
     QCOMPARE(pdfs.size(), 2);

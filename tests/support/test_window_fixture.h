@@ -41,12 +41,12 @@ struct TestWindowFixture {
         s.ScreenWidth = fake.screenWidthTwips();
         chooseSkillLevel(s, level);
         s.TestRunning = 1;
-        form().Timer1->stop();
+        form().tickTimer->stop();
         form().show();
     }
 
-    Form2 &form() { return windows->form2(); }
-    void tick() { form().Timer1_Timer(); }
+    TestWindow &form() { return windows->testWindow(); }
+    void tick() { form().tick(); }
 
     // Moves the clock on in steps, ticking after each, as a running window does.
     void runFor(double seconds, double step = 1.0)
@@ -71,8 +71,8 @@ struct TestWindowFixture {
     void answer(int choice)
     {
         form().circleButtons()[std::size_t(choice - 1)]->click();
-        form().confirm->click();
-        form().Nextquestion->click();
+        form().nextButton->click();
+        form().confirmButton->click();
     }
 
     // Boxes with this text so far (the answer page shows its own on loading).
@@ -90,7 +90,7 @@ struct TestWindowFixture {
         return out;
     }
 
-    bool answerPageShown() { return windows->hasForm3() && !windows->form3().isHidden(); }
+    bool answerPageShown() { return windows->hasAnswerPage() && !windows->answerPage().isHidden(); }
 };
 
 // The text a box shows, with the record's CR LF separators as the box keeps

@@ -54,7 +54,7 @@ private:
     // A run of the given build up to the end of a section at the Medium
     // level; the test then writes the record fields it needs.
     Session &run(int kind, int number);
-    Form3 &page();
+    AnswerPage &page();
 
     std::unique_ptr<Session> s_;
     std::unique_ptr<FakePlatform> fake_;
@@ -69,9 +69,9 @@ QString shown(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QList<QWidget *> rowControls(const Form3::Row &r)
+QList<QWidget *> rowControls(const AnswerPage::Row &r)
 {
-    return {r.number, r.ans, r.rans, r.sec, r.exp};
+    return {r.number, r.yourAnswer, r.rightAnswer, r.time, r.explainButton};
 }
 
 // Every item b of the bank: key 1 + b % 5, texts marked with b.
@@ -100,9 +100,9 @@ Session &TestAnswerPage::run(int kind, int number)
     return *s_;
 }
 
-Form3 &TestAnswerPage::page()
+AnswerPage &TestAnswerPage::page()
 {
-    return w_->form3();
+    return w_->answerPage();
 }
 
 void TestAnswerPage::cleanup()
@@ -141,7 +141,7 @@ void TestAnswerPage::pageBuild()
     const std::size_t boxesBefore = fake_->boxes.size();
     bool pageShownDuringBox = true;
     fake_->whileBoxOpen = [&](const FakePlatform::Box &) { pageShownDuringBox = page().isVisible(); };
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
 
     QCOMPARE(f.windowTitle(), QStringLiteral("ANSWER PAGE: Click \"How to..\" for column explanations."));
@@ -155,21 +155,21 @@ void TestAnswerPage::pageBuild()
     }
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
     QCOMPARE(s.LineBreak, QStringLiteral("\r\n"));
-    QVERIFY(!f.Command4->isHidden());
-    QVERIFY(!f.Command5->isHidden());
-    QCOMPARE(f.getmore->isHidden(), getmore.isEmpty());
+    QVERIFY(!f.printTextButton->isHidden());
+    QVERIFY(!f.printScreenButton->isHidden());
+    QCOMPARE(f.getMoreButton->isHidden(), getmore.isEmpty());
     if (!getmore.isEmpty())
-        QCOMPARE(f.getmore->text(), getmore);
-    QCOMPARE(f.scoretext->isHidden(), kind != 1);
+        QCOMPARE(f.getMoreButton->text(), getmore);
+    QCOMPARE(f.verbalBreakdownLabel->isHidden(), kind != 1);
 
     // The page opens with the help, in the page build's wording.
-    QVERIFY(!f.Text2->isHidden());
-    QCOMPARE(f.Text2->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
-    QCOMPARE(f.Command2->text(), QStringLiteral("Clear Help"));
-    QCOMPARE(look::background(f.Command2), 0x80FFFFu);
+    QVERIFY(!f.columnHelpText->isHidden());
+    QCOMPARE(f.columnHelpText->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
+    QCOMPARE(f.helpButton->text(), QStringLiteral("Clear Help"));
+    QCOMPARE(look::background(f.helpButton), 0x80FFFFu);
     QCOMPARE(int(s.HelpShown), 1);
 
-    for (int q = 1; q <= Form3::kRows; ++q)
+    for (int q = 1; q <= AnswerPage::kRows; ++q)
         for (QWidget *control : rowControls(f.row(q)))
             QVERIFY2(control->isHidden() == (q > rows), qPrintable(control->objectName()));
 }
@@ -177,7 +177,7 @@ void TestAnswerPage::pageBuild()
 void TestAnswerPage::designOfTheControls()
 {
     run(2, 1);
-    Form3 &f = page();
+    AnswerPage &f = page();
     struct Spelled {
         int q;
         const char *ans;
@@ -186,17 +186,17 @@ void TestAnswerPage::designOfTheControls()
     for (const Spelled &n : {Spelled{1, "ans1", "rans1"}, Spelled{17, "ANS17", "rans17"}, Spelled{18, "ANS18", "rans18"},
                              Spelled{19, "ANS19", "rans19"}, Spelled{22, "ans22", "raNS22"},
                              Spelled{23, "ans23", "RANS23"}, Spelled{41, "ans41", "rans41"}}) {
-        const Form3::Row &r = f.row(n.q);
-        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.ans)), r.ans);
-        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.rans)), r.rans);
-        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("sec%1").arg(n.q)), r.sec);
-        QCOMPARE(f.findChild<QPushButton *>(QStringLiteral("exp%1").arg(n.q)), r.exp);
+        const AnswerPage::Row &r = f.row(n.q);
+        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.ans)), r.yourAnswer);
+        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.rans)), r.rightAnswer);
+        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("sec%1").arg(n.q)), r.time);
+        QCOMPARE(f.findChild<QPushButton *>(QStringLiteral("exp%1").arg(n.q)), r.explainButton);
         QCOMPARE(r.number->text(), QString::number(n.q));
-        QCOMPARE(r.ans->toolTip(), QStringLiteral("Your answer"));
-        QCOMPARE(r.rans->toolTip(), QStringLiteral("Right answer"));
-        QCOMPARE(r.sec->toolTip(), QStringLiteral("Time taken to answer this question"));
-        QCOMPARE(r.exp->toolTip(), QStringLiteral("Click for explanation"));
-        QCOMPARE(look::background(r.exp), look::kLightGreen);
+        QCOMPARE(r.yourAnswer->toolTip(), QStringLiteral("Your answer"));
+        QCOMPARE(r.rightAnswer->toolTip(), QStringLiteral("Right answer"));
+        QCOMPARE(r.time->toolTip(), QStringLiteral("Time taken to answer this question"));
+        QCOMPARE(r.explainButton->toolTip(), QStringLiteral("Click for explanation"));
+        QCOMPARE(look::background(r.explainButton), look::kLightGreen);
     }
     QVERIFY(!f.findChild<QLineEdit *>(QStringLiteral("ans17")));
     QVERIFY(!f.findChild<QLineEdit *>(QStringLiteral("rans22")));
@@ -206,29 +206,29 @@ void TestAnswerPage::designOfTheControls()
         headings << h->text();
     QCOMPARE(headings, QStringList({"#", "Yr", "Ri", "Ti", "TC", "Ex"}));
 
-    QCOMPARE(f.Command1->text(), QStringLiteral("Quit "));
-    QCOMPARE(f.Command3->text(), QStringLiteral("Save Test"));
-    QCOMPARE(f.Command4->text(), QStringLiteral("Print Text Area"));
-    QCOMPARE(look::background(f.Command4), 0xC0FFFFu);
-    QCOMPARE(twips::rect(f.Command4), QRect(4440, 0, 1455, 255));
-    QCOMPARE(f.Command5->text(), QStringLiteral("Print Screen"));
-    QCOMPARE(twips::rect(f.Command5), QRect(3240, 5880, 1095, 255));
-    QCOMPARE(twips::rect(f.expq), QRect(4440, 240, 5415, 6615));
-    QCOMPARE(twips::rect(f.Text2), twips::rect(f.expq));
-    QCOMPARE(f.expq->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(f.Text2->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(f.expq->toPlainText(), QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
+    QCOMPARE(f.quitButton->text(), QStringLiteral("Quit "));
+    QCOMPARE(f.saveButton->text(), QStringLiteral("Save Test"));
+    QCOMPARE(f.printTextButton->text(), QStringLiteral("Print Text Area"));
+    QCOMPARE(look::background(f.printTextButton), 0xC0FFFFu);
+    QCOMPARE(twips::rect(f.printTextButton), QRect(4440, 0, 1455, 255));
+    QCOMPARE(f.printScreenButton->text(), QStringLiteral("Print Screen"));
+    QCOMPARE(twips::rect(f.printScreenButton), QRect(3240, 5880, 1095, 255));
+    QCOMPARE(twips::rect(f.explanationText), QRect(4440, 240, 5415, 6615));
+    QCOMPARE(twips::rect(f.columnHelpText), twips::rect(f.explanationText));
+    QCOMPARE(f.explanationText->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(f.columnHelpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(f.explanationText->toPlainText(), QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
     // The help lies over the explanation area; the figure band under both.
     const QObjectList order = f.children();
-    QVERIFY(order.indexOf(f.Text2) > order.indexOf(f.expq));
-    for (QWidget *figure : {static_cast<QWidget *>(f.figure1), static_cast<QWidget *>(f.figure2),
-                            static_cast<QWidget *>(f.test1q9pic)}) {
-        QVERIFY(order.indexOf(figure) < order.indexOf(f.expq));
+    QVERIFY(order.indexOf(f.columnHelpText) > order.indexOf(f.explanationText));
+    for (QWidget *figure : {static_cast<QWidget *>(f.figureRectangle), static_cast<QWidget *>(f.figureSemicircle),
+                            static_cast<QWidget *>(f.chartPicture)}) {
+        QVERIFY(order.indexOf(figure) < order.indexOf(f.explanationText));
         const QRect r = twips::rect(figure);
         QVERIFY2(r.top() >= 240 && r.bottom() < 1740 && r.left() >= 4440 && r.right() < 4440 + 5415,
                  qPrintable(figure->objectName()));
     }
-    QVERIFY(!f.test1q9pic->pixmap().isNull());
+    QVERIFY(!f.chartPicture->pixmap().isNull());
 }
 
 void TestAnswerPage::gridCells_data()
@@ -282,13 +282,13 @@ void TestAnswerPage::gridCells()
     s.SpentMinutes[q] = minutes;
     s.SpentSeconds[q] = seconds;
     s.TimeRatio[q] = ratio;
-    const Form3::Row &r = page().row(q);
-    QCOMPARE(r.ans->text(), ans);
-    QCOMPARE(r.rans->text(), rans);
-    QCOMPARE(r.sec->text(), sec);
-    QCOMPARE(look::background(r.ans), red ? look::kRed : look::kWhite);
-    QCOMPARE(look::background(r.sec), blue ? look::kBlue : look::kWhite);
-    QCOMPARE(look::background(r.rans), look::kWhite);
+    const AnswerPage::Row &r = page().row(q);
+    QCOMPARE(r.yourAnswer->text(), ans);
+    QCOMPARE(r.rightAnswer->text(), rans);
+    QCOMPARE(r.time->text(), sec);
+    QCOMPARE(look::background(r.yourAnswer), red ? look::kRed : look::kWhite);
+    QCOMPARE(look::background(r.time), blue ? look::kBlue : look::kWhite);
+    QCOMPARE(look::background(r.rightAnswer), look::kWhite);
 }
 
 void TestAnswerPage::scoreOnThePage()
@@ -301,8 +301,8 @@ void TestAnswerPage::scoreOnThePage()
         s.BankIndex[i] = 28 + q;
         s.Answers[i] = q <= 20 ? int(s.CorrectAnswer[i + 28]) : s.CorrectAnswer[i + 28] % 5 + 1;
     }
-    Form3 &f = page();
-    QCOMPARE(f.Text1->toPlainText(), QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
+    AnswerPage &f = page();
+    QCOMPARE(f.scoreBox->toPlainText(), QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
     QCOMPARE(int(s.SectionScore), 45);
     QCOMPARE(int(s.PercentileTable[45]), 76);
     QCOMPARE(int(s.ReasoningCorrect + s.ReadingCompCorrect + s.GrammarCorrect), 20);
@@ -310,9 +310,9 @@ void TestAnswerPage::scoreOnThePage()
     // GMAT Verbal shows its breakdown; nothing right: zeros everywhere.
     Session &v = run(1, 1);
     v.AbilityScore = Tenths::fromCount(200);
-    Form3 &g = page();
-    QCOMPARE(g.scoretext->text(), QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
-    QCOMPARE(g.Text1->toPlainText(), QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
+    AnswerPage &g = page();
+    QCOMPARE(g.verbalBreakdownLabel->text(), QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
+    QCOMPARE(g.scoreBox->toPlainText(), QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
     QCOMPARE(int(v.PercentileTable[60]), 99);
 }
 
@@ -332,8 +332,8 @@ void TestAnswerPage::narrowScreen()
     QFETCH(double, points);
     Session &s = run(2, 1);
     s.ScreenWidth = screenWidth;
-    Form3 &f = page();
-    for (QPlainTextEdit *area : {f.expq, f.Text2}) {
+    AnswerPage &f = page();
+    for (QPlainTextEdit *area : {f.explanationText, f.columnHelpText}) {
         QCOMPARE(twips::rect(area), QRect(4440, 240, width, 6615));
         QCOMPARE(area->font().pointSizeF(), points);
     }
@@ -342,31 +342,31 @@ void TestAnswerPage::narrowScreen()
 void TestAnswerPage::helpToggle()
 {
     Session &s = run(2, 1);
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
     auto expectHelp = [&](bool shown, const QString &caption, unsigned colour) {
-        QCOMPARE(!f.Text2->isHidden(), shown);
+        QCOMPARE(!f.columnHelpText->isHidden(), shown);
         QCOMPARE(int(s.HelpShown), shown ? 1 : 0);
-        QCOMPARE(f.Command2->text(), caption);
-        QCOMPARE(look::background(f.Command2), colour);
+        QCOMPARE(f.helpButton->text(), caption);
+        QCOMPARE(look::background(f.helpButton), colour);
     };
     expectHelp(true, "Clear Help", 0x80FFFF);
 
-    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QTest::mouseClick(f.helpButton, Qt::LeftButton);
     expectHelp(false, "How to use this page", 0x0000FF);
 
-    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    QTest::mouseClick(f.helpButton, Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(f.Text2->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
+    QCOMPARE(f.columnHelpText->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
 
     // 19 and 20 write their explanation under the help and leave it up.
-    QTest::mouseClick(f.row(19).exp, Qt::LeftButton);
+    QTest::mouseClick(f.row(19).explainButton, Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(f.expq->toPlainText(), shown(explanations::text(s, 19)));
+    QCOMPARE(f.explanationText->toPlainText(), shown(explanations::text(s, 19)));
 
-    QTest::mouseClick(f.row(5).exp, Qt::LeftButton);
+    QTest::mouseClick(f.row(5).explainButton, Qt::LeftButton);
     expectHelp(false, "How to use this page", 0xC0C0C0);
-    QCOMPARE(f.expq->toPlainText(), shown(explanations::text(s, 5)));
+    QCOMPARE(f.explanationText->toPlainText(), shown(explanations::text(s, 5)));
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
 }
 
@@ -374,26 +374,26 @@ void TestAnswerPage::pageBuiltWithHelpShownClosesIt()
 {
     Session &s = run(2, 1);
     s.HelpShown = 1;
-    Form3 &f = page();
-    QVERIFY(f.Text2->isHidden());
-    QCOMPARE(look::background(f.Command2), look::kRed);
-    QCOMPARE(f.Command2->text(), QStringLiteral("How to use this page"));
+    AnswerPage &f = page();
+    QVERIFY(f.columnHelpText->isHidden());
+    QCOMPARE(look::background(f.helpButton), look::kRed);
+    QCOMPARE(f.helpButton->text(), QStringLiteral("How to use this page"));
 }
 
 void TestAnswerPage::figureBand()
 {
     run(2, 1);
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
     const QRect full(4440, 240, 5415, 6615);
     const QRect lowered(4440, 1740, 5415, 5115);
     auto expect = [&](const QRect &area, bool figures, bool picture) {
-        QCOMPARE(twips::rect(f.expq), area);
-        QCOMPARE(f.figure1->isVisible(), figures);
-        QCOMPARE(f.figure2->isVisible(), figures);
-        QCOMPARE(f.test1q9pic->isVisible(), picture);
+        QCOMPARE(twips::rect(f.explanationText), area);
+        QCOMPARE(f.figureRectangle->isVisible(), figures);
+        QCOMPARE(f.figureSemicircle->isVisible(), figures);
+        QCOMPARE(f.chartPicture->isVisible(), picture);
     };
-    auto press = [&](int q) { QTest::mouseClick(f.row(q).exp, Qt::LeftButton); };
+    auto press = [&](int q) { QTest::mouseClick(f.row(q).explainButton, Qt::LeftButton); };
 
     press(9);
     expect(lowered, false, true);
@@ -415,10 +415,10 @@ void TestAnswerPage::explanationOfTheRealBank()
     for (int q = 1; q <= 28; ++q)
         s.BankIndex[std::size_t(q)] = 28 + q;
     s.Answers[8] = 2;
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
-    QTest::mouseClick(f.row(8).exp, Qt::LeftButton);
-    const QString text = f.expq->toPlainText();
+    QTest::mouseClick(f.row(8).explainButton, Qt::LeftButton);
+    const QString text = f.explanationText->toPlainText();
     QVERIFY(text.startsWith(QLatin1String("Question # 8, your answer = B\n")));
     QVERIFY(text.contains(shown(s.ChoiceD[36] + "\r\n\r\n" + s.Explanation[36])));
     QVERIFY(!text.contains(QLatin1String("E) ")));
@@ -438,10 +438,10 @@ void TestAnswerPage::getmoreOpensTheMakersPage()
     QFETCH(int, kind);
     QFETCH(QString, path);
     run(kind, 1);
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
     const std::size_t boxes = fake_->boxes.size();
-    QTest::mouseClick(f.getmore, Qt::LeftButton);
+    QTest::mouseClick(f.getMoreButton, Qt::LeftButton);
     QCOMPARE(fake_->launched.size(), std::size_t(1));
     QCOMPARE(fake_->launched.front(), QUrl(maker::kSite + path));
     QCOMPARE(fake_->boxes.size(), boxes);
@@ -482,7 +482,7 @@ void TestAnswerPage::quit()
 
     Session &s = run(kind, 1);
     s.OfferMoreOnQuit = offer;
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
     const std::size_t before = fake_->boxes.size();
     for (int a : answers)
@@ -492,7 +492,7 @@ void TestAnswerPage::quit()
         launched.clear();
         QVERIFY(!f.close()); // the page itself never closes; Quit's path ends the program
     } else {
-        QTest::mouseClick(f.Command1, Qt::LeftButton);
+        QTest::mouseClick(f.quitButton, Qt::LeftButton);
     }
 
     const std::vector<FakePlatform::Box> asked(fake_->boxes.begin() + std::ptrdiff_t(before), fake_->boxes.end());
@@ -509,10 +509,10 @@ void TestAnswerPage::quit()
         QCOMPARE(fake_->launched.front(), QUrl(maker::kSite + launched));
     QCOMPARE(fake_->ends, ends ? 1 : 0);
     QCOMPARE(f.isVisible(), !ends);
-    QCOMPARE(w_->form1().isVisible(), ends);
+    QCOMPARE(w_->introWindow().isVisible(), ends);
     // No leaves the page as it was.
-    QVERIFY(!f.Text2->isHidden());
-    QCOMPARE(f.Command2->text(), QStringLiteral("Clear Help"));
+    QVERIFY(!f.columnHelpText->isHidden());
+    QCOMPARE(f.helpButton->text(), QStringLiteral("Clear Help"));
 }
 
 void TestAnswerPage::saveTest()
@@ -521,7 +521,7 @@ void TestAnswerPage::saveTest()
     QVERIFY(folder.isValid());
     Session &s = run(2, 1);
     s.AbilityScore = Tenths::fromCount(316);
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
 
     // A folder that cannot be made (a file stands in its place): nothing saved.
@@ -532,35 +532,35 @@ void TestAnswerPage::saveTest()
     }
     savedtest::setFolder(blocked + QStringLiteral("/inside"));
     const std::size_t before = fake_->boxes.size();
-    QTest::mouseClick(f.Command3, Qt::LeftButton);
-    QCOMPARE(f.Command3->text(), QStringLiteral("Save Test"));
+    QTest::mouseClick(f.saveButton, Qt::LeftButton);
+    QCOMPARE(f.saveButton->text(), QStringLiteral("Save Test"));
     QCOMPARE(fake_->boxes.size(), before + 1);
 
     savedtest::setFolder(folder.path());
-    QTest::mouseClick(f.Command3, Qt::LeftButton);
-    QCOMPARE(f.Command3->text(), QStringLiteral("Test Saved"));
-    QCOMPARE(look::background(f.Command3), 0x80FFFFu);
+    QTest::mouseClick(f.saveButton, Qt::LeftButton);
+    QCOMPARE(f.saveButton->text(), QStringLiteral("Test Saved"));
+    QCOMPARE(look::background(f.saveButton), 0x80FFFFu);
     QVERIFY(QFile::exists(savedtest::path()));
 }
 
 void TestAnswerPage::printButtons()
 {
     run(2, 1);
-    Form3 &f = page();
+    AnswerPage &f = page();
     f.show();
 
     // The help is up: Print Text Area takes its text.
-    QTest::mouseClick(f.Command4, Qt::LeftButton);
-    QCOMPARE(s_->PrintText, f.Text2->toPlainText());
-    QVERIFY(w_->form4().isVisible());
+    QTest::mouseClick(f.printTextButton, Qt::LeftButton);
+    QCOMPARE(s_->PrintText, f.columnHelpText->toPlainText());
+    QVERIFY(w_->printWindow().isVisible());
 
     // Help cleared: the explanation area, still with its first text.
-    QTest::mouseClick(f.Command2, Qt::LeftButton);
-    QTest::mouseClick(f.Command4, Qt::LeftButton);
-    QCOMPARE(s_->PrintText, f.expq->toPlainText());
+    QTest::mouseClick(f.helpButton, Qt::LeftButton);
+    QTest::mouseClick(f.printTextButton, Qt::LeftButton);
+    QCOMPARE(s_->PrintText, f.explanationText->toPlainText());
     QVERIFY(s_->PrintText.startsWith(QLatin1String("Press \"How to use this page\"")));
 
-    QTest::mouseClick(f.Command5, Qt::LeftButton);
+    QTest::mouseClick(f.printScreenButton, Qt::LeftButton);
     QCOMPARE(fake_->printed.size(), std::size_t(1));
     QCOMPARE(fake_->printed.front().size(), f.grab().size());
 }

@@ -30,7 +30,7 @@ private slots:
     void designOfTheControls();
 
 private:
-    Form1 &intro();
+    IntroWindow &intro();
 
     std::unique_ptr<Session> s_;
     std::unique_ptr<FakePlatform> fake_;
@@ -52,45 +52,45 @@ void TestIntro::cleanup()
 }
 
 // The intro window as the candidate meets it: after the splash gives way.
-Form1 &TestIntro::intro()
+IntroWindow &TestIntro::intro()
 {
     w_->start();
-    w_->splash()->Timer1_Timer();
-    return w_->form1();
+    w_->splash()->closeTimerElapsed();
+    return w_->introWindow();
 }
 
 void TestIntro::mediumIsInForceWhenShown()
 {
     QVERIFY(!s_->SetSize.isSet()); // nothing chosen before the window shows
-    Form1 &f = intro();
+    IntroWindow &f = intro();
     QVERIFY(f.isVisible());
-    QVERIFY(f.medium->isChecked());
+    QVERIFY(f.mediumLevel->isChecked());
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Math"));
     QCOMPARE(int(s_->PaceSchedule[1]), 110);
     QCOMPARE(int(s_->SetSize), 28);
-    QVERIFY(f.focusWidget() == f.medium);
+    QVERIFY(f.focusWidget() == f.mediumLevel);
 }
 
 void TestIntro::pageButtonsWorkAsTabs()
 {
-    Form1 &f = intro();
-    QCOMPARE(look::background(f.helpbutt), look::kLightYellow);
-    QCOMPARE(look::background(f.cadentorbutt), look::kButtonFace);
+    IntroWindow &f = intro();
+    QCOMPARE(look::background(f.instructionsButton), look::kLightYellow);
+    QCOMPARE(look::background(f.aboutButton), look::kButtonFace);
 
-    QTest::mouseClick(f.cadentorbutt, Qt::LeftButton);
-    QCOMPARE(look::background(f.cadentorbutt), look::kLightYellow);
-    QCOMPARE(look::background(f.helpbutt), look::kButtonFace);
-    const QString cadentor = f.Text2->toPlainText();
+    QTest::mouseClick(f.aboutButton, Qt::LeftButton);
+    QCOMPARE(look::background(f.aboutButton), look::kLightYellow);
+    QCOMPARE(look::background(f.instructionsButton), look::kButtonFace);
+    const QString cadentor = f.pageText->toPlainText();
     QVERIFY(cadentor.startsWith(QStringLiteral("HOW THE TEST CADENTOR WORKS\n\n")));
     QVERIFY(cadentor.contains(QStringLiteral("\"12.0\"")));
     QVERIFY(cadentor.contains(QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)")));
     QVERIFY(cadentor.endsWith(QStringLiteral("3. Try to stay within 1-3 questions of the Cadentor.")));
 
-    QTest::mouseClick(f.helpbutt, Qt::LeftButton);
-    QCOMPARE(look::background(f.helpbutt), look::kLightYellow);
-    QCOMPARE(look::background(f.cadentorbutt), look::kButtonFace);
-    QCOMPARE(look::background(f.hintsbutt), look::kButtonFace);
-    const QString instructions = f.Text2->toPlainText();
+    QTest::mouseClick(f.instructionsButton, Qt::LeftButton);
+    QCOMPARE(look::background(f.instructionsButton), look::kLightYellow);
+    QCOMPARE(look::background(f.aboutButton), look::kButtonFace);
+    QCOMPARE(look::background(f.howToBuyButton), look::kButtonFace);
+    const QString instructions = f.pageText->toPlainText();
     QVERIFY(instructions.startsWith(QStringLiteral("GRE Instructions")));
     QVERIFY(instructions.contains(QStringLiteral("\"HOT:\"")));
     QVERIFY(instructions.contains(QStringLiteral("CLOCK : TIME")));
@@ -99,53 +99,53 @@ void TestIntro::pageButtonsWorkAsTabs()
 void TestIntro::howToBuyPageForGmatQuantFirstTest()
 {
     w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{0, 1});
-    Form1 &f = intro();
-    QVERIFY(f.hintsbutt->isVisible());
-    QTest::mouseClick(f.hintsbutt, Qt::LeftButton);
-    QVERIFY(f.Text2->toPlainText().startsWith(QStringLiteral("There are two options:")));
-    QCOMPARE(look::background(f.hintsbutt), look::kLightYellow);
-    QCOMPARE(look::background(f.helpbutt), look::kButtonFace);
-    QTest::mouseClick(f.cadentorbutt, Qt::LeftButton);
-    QVERIFY(f.Text2->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
-    QVERIFY(f.Text2->toPlainText().contains(QStringLiteral("\"12.2\"")));
-    QTest::mouseClick(f.helpbutt, Qt::LeftButton);
-    QVERIFY(f.Text2->toPlainText().contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
+    IntroWindow &f = intro();
+    QVERIFY(f.howToBuyButton->isVisible());
+    QTest::mouseClick(f.howToBuyButton, Qt::LeftButton);
+    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("There are two options:")));
+    QCOMPARE(look::background(f.howToBuyButton), look::kLightYellow);
+    QCOMPARE(look::background(f.instructionsButton), look::kButtonFace);
+    QTest::mouseClick(f.aboutButton, Qt::LeftButton);
+    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
+    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("\"12.2\"")));
+    QTest::mouseClick(f.instructionsButton, Qt::LeftButton);
+    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
 }
 
 void TestIntro::startWithoutTouchingTheOptions()
 {
-    Form1 &f = intro();
-    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    IntroWindow &f = intro();
+    QTest::mouseClick(f.startButton, Qt::LeftButton);
     QCOMPARE(int(s_->TestRunning), 1);
     QVERIFY(!f.isVisible());
-    QVERIFY(w_->hasForm2());
-    QVERIFY(w_->form2().isVisible());
-    QCOMPARE(w_->form2().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
+    QVERIFY(w_->hasTestWindow());
+    QVERIFY(w_->testWindow().isVisible());
+    QCOMPARE(w_->testWindow().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
     QCOMPARE(int(s_->PaceSchedule[13]), 1385); // Medium
 }
 
 void TestIntro::lastLevelChosenIsStarted()
 {
-    Form1 &f = intro();
-    QTest::mouseClick(f.high, Qt::LeftButton);
+    IntroWindow &f = intro();
+    QTest::mouseClick(f.highLevel, Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 100);
-    QTest::mouseClick(f.low, Qt::LeftButton);
-    QTest::mouseClick(f.Command4, Qt::LeftButton);
+    QTest::mouseClick(f.lowLevel, Qt::LeftButton);
+    QTest::mouseClick(f.startButton, Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 105);
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Quantitative"));
 }
 
 void TestIntro::reviewAnsweredNoChangesNothing()
 {
-    Form1 &f = intro();
+    IntroWindow &f = intro();
     fake_->answerNext(Platform::kNo);
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    QTest::mouseClick(f.reviewButton, Qt::LeftButton);
     QCOMPARE(fake_->boxes.size(), std::size_t(1));
     QCOMPARE(fake_->boxes[0].text,
              QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"));
     QCOMPARE(fake_->boxes[0].title, QStringLiteral("Continue?"));
     QVERIFY(f.isVisible());
-    QVERIFY(!w_->hasForm3());
+    QVERIFY(!w_->hasAnswerPage());
 }
 
 void TestIntro::designOfTheControls_data()
@@ -180,10 +180,10 @@ void TestIntro::designOfTheControls()
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QFETCH(uint, background);
-    Form1 &f = intro();
+    IntroWindow &f = intro();
     QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
     QCOMPARE(look::background(&f), 0xE0E0E0u);
-    QCOMPARE(twips::rect(f.Text2), QRect(2760, 480, 6135, 5415));
+    QCOMPARE(twips::rect(f.pageText), QRect(2760, 480, 6135, 5415));
     auto *control = f.findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), caption);

@@ -29,15 +29,15 @@ struct Page {
     {
         fake.screenTwips = screenTwips;
         w.start();
-        w.splash()->Timer1_Timer();
+        w.splash()->closeTimerElapsed();
         fixtures::finished(s);
         s.TestRunning = 0;
         fillBank(s);
-        w.form1().hide();
-        w.form3().show();
+        w.introWindow().hide();
+        w.answerPage().show();
     }
-    Form3 &f3() { return w.form3(); }
-    Form4 &f4() { return w.form4(); }
+    AnswerPage &f3() { return w.answerPage(); }
+    PrintWindow &f4() { return w.printWindow(); }
 };
 
 } // namespace
@@ -62,22 +62,22 @@ private slots:
 void TestPrintWindow::design()
 {
     Page p;
-    Form4 &f = p.f4();
+    PrintWindow &f = p.f4();
     QCOMPARE(f.windowTitle(), QStringLiteral("Print Question"));
     QCOMPARE(twips::rect(&f), QRect(0, 0, 9405, 8565));
     QCOMPARE(f.size(), QSize(627, 571));
     QCOMPARE(look::background(&f), look::kWhite);
-    QVERIFY(f.Text1->isHidden());
-    QCOMPARE(f.Text1->toPlainText(), QStringLiteral("Text1"));
-    QCOMPARE(twips::rect(f.Text1), QRect(120, 0, 9195, 8535));
-    QCOMPARE(f.Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(f.printText->isHidden());
+    QCOMPARE(f.printText->toPlainText(), QStringLiteral("Text1"));
+    QCOMPARE(twips::rect(f.printText), QRect(120, 0, 9195, 8535));
+    QCOMPARE(f.printText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const struct {
         QPushButton *button;
         const char *caption;
         unsigned color;
         int top;
-    } buttons[] = {{f.Command1, "Is printer ready?", look::kLightGreen, 2400},
-                   {f.Command2, "Cancel printing", look::kLightRed, 3360}};
+    } buttons[] = {{f.printButton, "Is printer ready?", look::kLightGreen, 2400},
+                   {f.cancelButton, "Cancel printing", look::kLightRed, 3360}};
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), QLatin1String(b.caption));
         QCOMPARE(look::background(b.button), b.color);
@@ -110,8 +110,8 @@ void TestPrintWindow::buttonsStayInsideTheWindow()
     QFETCH(int, left);
     Page p(screen);
     QCOMPARE(int(p.s.ScreenWidth), screen);
-    Form4 &f = p.f4();
-    for (QPushButton *b : {f.Command1, f.Command2}) {
+    PrintWindow &f = p.f4();
+    for (QPushButton *b : {f.printButton, f.cancelButton}) {
         QCOMPARE(twips::rect(b).left(), left);
         QVERIFY(b->geometry().right() < f.width());
     }
@@ -137,31 +137,31 @@ void TestPrintWindow::printTextArea()
     QFETCH(bool, clearHelp);
     QFETCH(bool, printsHelp);
     Page p;
-    Form3 &page = p.f3();
+    AnswerPage &page = p.f3();
     if (explanation)
-        page.expClicked(explanation);
+        page.showExplanation(explanation);
     if (clearHelp)
-        QTest::mouseClick(page.Command2, Qt::LeftButton);
-    const QString expected = printsHelp ? page.Text2->toPlainText() : page.expq->toPlainText();
+        QTest::mouseClick(page.helpButton, Qt::LeftButton);
+    const QString expected = printsHelp ? page.columnHelpText->toPlainText() : page.explanationText->toPlainText();
     QVERIFY(!expected.isEmpty());
 
-    QTest::mouseClick(page.Command4, Qt::LeftButton);
+    QTest::mouseClick(page.printTextButton, Qt::LeftButton);
     QCOMPARE(p.s.PrintText, expected);
-    Form4 &f = p.f4();
+    PrintWindow &f = p.f4();
     QVERIFY(f.isVisible());
     QVERIFY(page.isVisible()); // not modal: the page stays
-    QCOMPARE(f.Text1->toPlainText(), QStringLiteral("Text1")); // takes the text only when printing
+    QCOMPARE(f.printText->toPlainText(), QStringLiteral("Text1")); // takes the text only when printing
 
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    QTest::mouseClick(f.printButton, Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     const QImage printed = p.fake.printed.front();
     QCOMPARE(printed.size(), f.size() * printed.devicePixelRatio());
-    QCOMPARE(f.Text1->toPlainText(), expected);
+    QCOMPARE(f.printText->toPlainText(), expected);
     QCOMPARE(tinted(printed, Tint::Green), 0);
     QCOMPARE(tinted(printed, Tint::Red), 0);
     QVERIFY(darkPixels(printed) > 200); // the text
-    QVERIFY(f.Text1->isHidden());
-    QVERIFY(!f.Command1->isHidden() && !f.Command2->isHidden());
+    QVERIFY(f.printText->isHidden());
+    QVERIFY(!f.printButton->isHidden() && !f.cancelButton->isHidden());
     QVERIFY(!f.isVisible());
     QVERIFY(page.isVisible());
     QVERIFY(p.fake.boxes.size() == 1); // only the page's own notice
@@ -170,34 +170,34 @@ void TestPrintWindow::printTextArea()
 void TestPrintWindow::newerTextReplacesTheOlderWhileOpen()
 {
     Page p;
-    Form3 &page = p.f3();
-    QTest::mouseClick(page.Command4, Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, page.Text2->toPlainText());
-    page.expClicked(3);
-    QTest::mouseClick(page.Command4, Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, page.expq->toPlainText());
+    AnswerPage &page = p.f3();
+    QTest::mouseClick(page.printTextButton, Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, page.columnHelpText->toPlainText());
+    page.showExplanation(3);
+    QTest::mouseClick(page.printTextButton, Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, page.explanationText->toPlainText());
     QVERIFY(p.f4().isVisible());
-    QTest::mouseClick(p.f4().Command1, Qt::LeftButton);
+    QTest::mouseClick(p.f4().printButton, Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
-    QCOMPARE(p.f4().Text1->toPlainText(), page.expq->toPlainText());
+    QCOMPARE(p.f4().printText->toPlainText(), page.explanationText->toPlainText());
 }
 
 void TestPrintWindow::cancelPrintsNothing()
 {
     Page p;
-    QTest::mouseClick(p.f3().Command4, Qt::LeftButton);
-    QTest::mouseClick(p.f4().Command2, Qt::LeftButton);
+    QTest::mouseClick(p.f3().printTextButton, Qt::LeftButton);
+    QTest::mouseClick(p.f4().cancelButton, Qt::LeftButton);
     QVERIFY(p.fake.printed.empty());
     QVERIFY(!p.f4().isVisible());
     QVERIFY(p.f3().isVisible());
-    QCOMPARE(p.f4().Text1->toPlainText(), QStringLiteral("Text1"));
+    QCOMPARE(p.f4().printText->toPlainText(), QStringLiteral("Text1"));
 }
 
 void TestPrintWindow::printScreenPrintsThePageAsShown()
 {
     Page p;
-    Form3 &page = p.f3();
-    QTest::mouseClick(page.Command5, Qt::LeftButton);
+    AnswerPage &page = p.f3();
+    QTest::mouseClick(page.printScreenButton, Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     const QImage printed = p.fake.printed.front();
     QCOMPARE(printed.size(), page.size() * printed.devicePixelRatio());
@@ -211,19 +211,19 @@ void TestPrintWindow::failedPrintSaysWhy()
     p.fake.printError = QStringLiteral("The printer \"office\" did not take the print job (Printer not accepting jobs).");
     const QString said = QStringLiteral("Nothing was printed: %1").arg(p.fake.printError);
 
-    QTest::mouseClick(p.f3().Command5, Qt::LeftButton);
+    QTest::mouseClick(p.f3().printScreenButton, Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
     QCOMPARE(p.fake.boxes.back().title, QStringLiteral("Print"));
     QCOMPARE(p.fake.boxes.back().style, Platform::BoxStyle::Information);
 
-    QTest::mouseClick(p.f3().Command4, Qt::LeftButton);
-    Form4 &f = p.f4();
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    QTest::mouseClick(p.f3().printTextButton, Qt::LeftButton);
+    PrintWindow &f = p.f4();
+    QTest::mouseClick(f.printButton, Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
     // The window stays for another try once the printer is ready.
     QVERIFY(f.isVisible());
-    QVERIFY(f.Text1->isHidden());
-    QVERIFY(!f.Command1->isHidden() && !f.Command2->isHidden());
+    QVERIFY(f.printText->isHidden());
+    QVERIFY(!f.printButton->isHidden() && !f.cancelButton->isHidden());
     QVERIFY(p.fake.printed.empty());
 }
 
@@ -232,16 +232,16 @@ void TestPrintWindow::failedPrintSaysWhy()
 void TestPrintWindow::closedPrintWindowIsMadeAgain()
 {
     Page p(12000);
-    QTest::mouseClick(p.f3().Command4, Qt::LeftButton);
-    QCOMPARE(twips::rect(p.f4().Command1).left(), 5100);
+    QTest::mouseClick(p.f3().printTextButton, Qt::LeftButton);
+    QCOMPARE(twips::rect(p.f4().printButton).left(), 5100);
     p.f4().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!p.w.hasForm4());
+    QVERIFY(!p.w.hasPrintWindow());
 
     p.s.ScreenWidth = 13500;
-    QTest::mouseClick(p.f3().Command4, Qt::LeftButton);
-    QVERIFY(p.w.hasForm4() && p.f4().isVisible());
-    QCOMPARE(twips::rect(p.f4().Command1).left(), 5850);
+    QTest::mouseClick(p.f3().printTextButton, Qt::LeftButton);
+    QVERIFY(p.w.hasPrintWindow() && p.f4().isVisible());
+    QCOMPARE(twips::rect(p.f4().printButton).left(), 5850);
 }
 
 CADENTOR_UI_TEST_MAIN(TestPrintWindow)

@@ -186,10 +186,10 @@ void TestQuestionLayout::figureColour()
     f.s.SetOffset = sets * f.s.SetSize;
     for (int q = 2; q <= question; ++q)
         f.showQuestion(q);
-    QCOMPARE(f.form().Shape1->fillColor(), rectangle);
-    QCOMPARE(f.form().Shape2->fillColor(), circle);
-    QCOMPARE(f.form().Shape1->kind(), Shape::Kind::Rectangle);
-    QCOMPARE(f.form().Shape2->kind(), Shape::Kind::Circle);
+    QCOMPARE(f.form().figureRectangle->fillColor(), rectangle);
+    QCOMPARE(f.form().figureSemicircle->fillColor(), circle);
+    QCOMPARE(f.form().figureRectangle->kind(), Shape::Kind::Rectangle);
+    QCOMPARE(f.form().figureSemicircle->kind(), Shape::Kind::Circle);
 }
 
 void TestQuestionLayout::loadStep_data()
@@ -221,18 +221,18 @@ void TestQuestionLayout::loadStep()
     QFETCH(int, shapeLeft);
 
     TestWindowFixture f(kind, 1, screen);
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     QCOMPARE(f.s.LineBreak, QStringLiteral("\r"));
     QCOMPARE(f.s.BlankLine, blankLine);
-    for (QPlainTextEdit *box : form.answerBoxes()) {
+    for (QPlainTextEdit *box : form.choiceBoxes()) {
         QCOMPARE(box->font().pointSizeF(), answerPoints);
         QCOMPARE(box->font().bold(), bold);
     }
-    QCOMPARE(form.Questiontext->font().bold(), bold);
-    QCOMPARE(form.questiontext2->font().bold(), bold);
-    QCOMPARE(form.Questiontext->font().pointSizeF(), 9.75);
-    QCOMPARE(twips::rect(form.Shape1).x(), shapeLeft);
-    QCOMPARE(twips::rect(form.Shape2).x(), shapeLeft);
+    QCOMPARE(form.stemBox->font().bold(), bold);
+    QCOMPARE(form.comparisonStemBox->font().bold(), bold);
+    QCOMPARE(form.stemBox->font().pointSizeF(), 9.75);
+    QCOMPARE(twips::rect(form.figureRectangle).x(), shapeLeft);
+    QCOMPARE(twips::rect(form.figureSemicircle).x(), shapeLeft);
 
     f.tick(); // every running tick puts the test's line break in force before the fill
     QCOMPARE(f.s.LineBreak, QStringLiteral("\r\n"));
@@ -264,8 +264,8 @@ void TestQuestionLayout::passageBox()
     for (int n : {2, 8, 12, 22, 32})
         f.s.PassageText[std::size_t(n)] = QStringLiteral("Passage %1").arg(n);
     f.showQuestion(question);
-    QCOMPARE(shownText(f.form().rcbox), text);
-    QVERIFY(!f.form().rcbox->isHidden());
+    QCOMPARE(shownText(f.form().passageBox), text);
+    QVERIFY(!f.form().passageBox->isHidden());
 }
 
 void TestQuestionLayout::insideTheWindow_data()
@@ -285,15 +285,15 @@ void TestQuestionLayout::insideTheWindow()
     // On every question the visible controls, and the help page, stand
     // inside the window, and the window fits the screen.
     TestWindowFixture f(kind, 1, screen);
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     const QRect client = twips::rect(&form);
     QVERIFY(client.width() <= screen - 2 * 60); // room for a window frame
     for (int q = 1; q <= f.s.SetSize; ++q) {
         f.showQuestion(q);
         for (const QWidget *w : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (w->isHidden() && w != form.Text2)
+            if (w->isHidden() && w != form.helpText)
                 continue;
-            if (w == form.TIMELEFT) // designed to start left of the edge
+            if (w == form.timeLeftLabel) // designed to start left of the edge
                 continue;
             QVERIFY2(client.contains(twips::rect(w)),
                      qPrintable(QStringLiteral("question %1: %2").arg(q).arg(w->objectName())));

@@ -4,7 +4,7 @@
 
 #include "core/bank/bank_fill.h"
 #include "ui/answer_page.h"
-#include "ui/saved_test_prompts.h"
+#include "ui/candidate_prompts.h"
 #include "core/saved/saved_test_file.h"
 #include "ui/intro_window.h"
 #include "ui/splash_window.h"
@@ -49,14 +49,14 @@ struct Run {
     Run()
     {
         w.start();
-        w.splash()->Timer1_Timer();
+        w.splash()->closeTimerElapsed();
     }
 
     // Review Prior Test, answering the confirmation.
     void review(int answer)
     {
         fake.answerNext(answer);
-        QTest::mouseClick(w.form1().Command1, Qt::LeftButton);
+        QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
     }
 
     // The end of a section: the test window's bank, then the answer page.
@@ -65,8 +65,8 @@ struct Run {
         fill(s, r);
         s.TestRunning = 0;
         fillBank(s);
-        w.form1().hide();
-        w.form3().show();
+        w.introWindow().hide();
+        w.answerPage().show();
     }
 };
 
@@ -145,7 +145,7 @@ void TestSaveAndReview::roundTrip()
     QFETCH(Record, record);
     Run live;
     live.endSection(record);
-    const QMap<QString, QString> pageAtEnd = pageOf(&live.w.form3());
+    const QMap<QString, QString> pageAtEnd = pageOf(&live.w.answerPage());
     QVERIFY(pageAtEnd.size() > 5 * 41); // the grid's cells are all in it
 
     QVERIFY(saveTest(live.s, live.fake));
@@ -160,14 +160,14 @@ void TestSaveAndReview::roundTrip()
 
     Run later;
     later.review(Platform::kYes);
-    QVERIFY(!later.w.form1().isVisible());
-    QVERIFY(later.w.hasForm3() && later.w.form3().isVisible());
-    QVERIFY(!later.w.hasForm2());
+    QVERIFY(!later.w.introWindow().isVisible());
+    QVERIFY(later.w.hasAnswerPage() && later.w.answerPage().isVisible());
+    QVERIFY(!later.w.hasTestWindow());
     QCOMPARE(int(later.s.TestRunning), 0);
     QCOMPARE(later.s.BlankLine, separators::kCrLf);
     QCOMPARE(later.s.LineBreak, separators::kCrLf);
     QCOMPARE(encodeSavedTest(savedTestOf(later.s)), saved);
-    QCOMPARE(pageOf(&later.w.form3()), pageAtEnd);
+    QCOMPARE(pageOf(&later.w.answerPage()), pageAtEnd);
 
     QVERIFY(saveTest(later.s, later.fake));
     QCOMPARE(fixtures::readAll(folder_->file()), saved);
@@ -184,8 +184,8 @@ void TestSaveAndReview::answeringNoReadsNothing()
     const QByteArray before = encodeSavedTest(savedTestOf(run.s));
     run.review(Platform::kNo);
     QCOMPARE(run.fake.boxes.size(), std::size_t(1));
-    QVERIFY(run.w.form1().isVisible());
-    QVERIFY(!run.w.hasForm3());
+    QVERIFY(run.w.introWindow().isVisible());
+    QVERIFY(!run.w.hasAnswerPage());
     QCOMPARE(encodeSavedTest(savedTestOf(run.s)), before);
     QCOMPARE(run.s.BlankLine, separators::kDoubleCrLf);
 }
@@ -232,8 +232,8 @@ void TestSaveAndReview::badFileChangesNothing()
                            .arg(problem.contains(QLatin1String("%1"))
                                     ? problem.arg(QDir::toNativeSeparators(folder_->file()))
                                     : problem));
-    QVERIFY(run.w.form1().isVisible());
-    QVERIFY(!run.w.hasForm3());
+    QVERIFY(run.w.introWindow().isVisible());
+    QVERIFY(!run.w.hasAnswerPage());
     QCOMPARE(encodeSavedTest(savedTestOf(run.s)), before);
     QCOMPARE(run.s.BlankLine, separators::kDoubleCrLf);
     QVERIFY(run.s.LineBreak.isEmpty());

@@ -80,11 +80,11 @@ void TestSectionClock::pauseFlash()
     // stopped tick sets its caption from the clock.
     TestWindowFixture f(2, 1, 12000, SkillLevel::Medium, 36000.25);
     f.tick();
-    f.form().helpbutt->click();
+    f.form().helpButton->click();
     f.fake.clock = clock;
     f.tick();
-    QCOMPARE(f.form().pauseflash->text(), caption);
-    QVERIFY(!f.form().pauseflash->isHidden());
+    QCOMPARE(f.form().pauseBanner->text(), caption);
+    QVERIFY(!f.form().pauseBanner->isHidden());
 }
 
 void TestSectionClock::paceFigure_data()
@@ -139,7 +139,7 @@ void TestSectionClock::expiresOnTime()
     f.tick();
     f.runFor(2697.0, 3.0); // every 3 s, past midnight for the late start
     QVERIFY(f.fake.boxes.empty());
-    QCOMPARE(f.form().TIMELEFT->text(), QStringLiteral(" "));
+    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" "));
     QVERIFY(!f.answerPageShown());
 
     f.fake.advance(0.01);
@@ -151,7 +151,7 @@ void TestSectionClock::expiresOnTime()
     QCOMPARE(f.s.TestRunning.value(), 0);
     QVERIFY(f.form().isHidden());
     QVERIFY(f.answerPageShown());
-    QCOMPARE(f.form().TIMELEFT->text(), QStringLiteral(" 0: 01")); // keeps its last value
+    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 0: 01")); // keeps its last value
 
     f.runFor(10.0); // the hidden window's ticks end nothing again
     QCOMPARE(f.boxesSaying(QStringLiteral("Time has expired!")), 1);
@@ -202,14 +202,14 @@ void TestSectionClock::midnight()
     f.runFor(runBefore);
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(interrupted); };
     if (interruption == QLatin1String("pause")) {
-        f.form().pause->click();
+        f.form().pauseButton->click();
     } else if (interruption == QLatin1String("help")) {
-        f.form().helpbutt->click();
+        f.form().helpButton->click();
         f.fake.advance(interrupted);
         f.tick();
-        f.form().helpbutt->click();
+        f.form().helpButton->click();
     } else if (interruption == QLatin1String("end section, No")) {
-        f.form().Command1->click();
+        f.form().endSectionButton->click();
     } else if (interruption == QLatin1String("clock back")) {
         f.fake.advance(interrupted);
     }

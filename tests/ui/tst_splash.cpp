@@ -32,11 +32,11 @@ void TestSplash::titleHeightAndButtons_data()
 
     const QString gre = QStringLiteral("GRE CAT (Computer-Adaptive Test)");
     const QString gmat = QStringLiteral("GMAT CAT (Computer-Adaptive Test)");
-    QTest::newRow("delivered") << 2 << 1 << gre << int(frmSplash::kDesignHeight) << false;
-    QTest::newRow("GMAT Quant") << 0 << 1 << gmat << int(frmSplash::kDesignHeight) << false;
-    QTest::newRow("GMAT Verbal test 2") << 1 << 2 << gmat << int(frmSplash::kShortHeight) << false;
-    QTest::newRow("GRE Math test 0") << 2 << 0 << gre << int(frmSplash::kDesignHeight) << true;
-    QTest::newRow("GRE Verbal test 0") << 3 << 0 << gre << int(frmSplash::kDesignHeight) << false;
+    QTest::newRow("delivered") << 2 << 1 << gre << int(SplashWindow::kDesignHeight) << false;
+    QTest::newRow("GMAT Quant") << 0 << 1 << gmat << int(SplashWindow::kDesignHeight) << false;
+    QTest::newRow("GMAT Verbal test 2") << 1 << 2 << gmat << int(SplashWindow::kShortHeight) << false;
+    QTest::newRow("GRE Math test 0") << 2 << 0 << gre << int(SplashWindow::kDesignHeight) << true;
+    QTest::newRow("GRE Verbal test 0") << 3 << 0 << gre << int(SplashWindow::kDesignHeight) << false;
 }
 
 void TestSplash::titleHeightAndButtons()
@@ -51,14 +51,14 @@ void TestSplash::titleHeightAndButtons()
     FakePlatform fake;
     Windows w(s, fake, {kind, number});
     w.start();
-    frmSplash *splash = w.splash();
+    SplashWindow *splash = w.splash();
     QVERIFY(splash && splash->isVisible());
-    QCOMPARE(splash->Label1->text(), title);
+    QCOMPARE(splash->titleLabel->text(), title);
     QCOMPARE(twips::rect(splash).height(), height);
-    for (QPushButton *b : splash->grebut)
+    for (QPushButton *b : splash->greenButtons)
         QCOMPARE(b->isVisible(), greenButtons);
-    QCOMPARE(splash->Timer1->interval(), 5500);
-    QVERIFY(splash->Timer1->isActive());
+    QCOMPARE(splash->closeTimer->interval(), 5500);
+    QVERIFY(splash->closeTimer->isActive());
 }
 
 void TestSplash::waysOut_data()
@@ -79,23 +79,23 @@ void TestSplash::waysOut()
     FakePlatform fake;
     Windows w(s, fake, {2, 0});
     w.start();
-    QPointer<frmSplash> splash = w.splash();
+    QPointer<SplashWindow> splash = w.splash();
 
     if (way == QLatin1String("timer"))
-        splash->Timer1_Timer();
+        splash->closeTimerElapsed();
     else if (way == QLatin1String("key"))
         QTest::keyClick(splash.data(), Qt::Key_Space);
     else if (way == QLatin1String("key on button"))
-        QTest::keyClick(splash->grebut[2], Qt::Key_Return);
+        QTest::keyClick(splash->greenButtons[2], Qt::Key_Return);
     else
-        QTest::mouseClick(splash->grebut[0], Qt::LeftButton);
+        QTest::mouseClick(splash->greenButtons[0], Qt::LeftButton);
 
-    QVERIFY(w.form1().isVisible());
+    QVERIFY(w.introWindow().isVisible());
     QVERIFY(!splash->isVisible());
-    QVERIFY(!splash->Timer1->isActive());
-    w.form1().hide();
-    splash->Timer1_Timer(); // late second way out
-    QVERIFY(!w.form1().isVisible());
+    QVERIFY(!splash->closeTimer->isActive());
+    w.introWindow().hide();
+    splash->closeTimerElapsed(); // late second way out
+    QVERIFY(!w.introWindow().isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(splash.isNull());
     QVERIFY(!w.splash());
@@ -108,18 +108,18 @@ void TestSplash::greenButtonFourShowsTheMessage()
     FakePlatform fake;
     Windows w(s, fake, {2, 0});
     w.start();
-    frmSplash *splash = w.splash();
-    QTest::mouseClick(splash->grebut[3], Qt::LeftButton);
+    SplashWindow *splash = w.splash();
+    QTest::mouseClick(splash->greenButtons[3], Qt::LeftButton);
     QCOMPARE(fake.boxes.size(), std::size_t(1));
     QCOMPARE(fake.boxes[0].text, QStringLiteral("Press the green buttons to view each question's explanation"));
     QCOMPARE(fake.boxes[0].title, QStringLiteral("Explanations"));
     QCOMPARE(fake.boxes[0].style, Platform::BoxStyle::Information);
     QVERIFY(splash->isVisible());
-    QVERIFY(splash->Timer1->isActive());
-    QTest::mouseClick(splash->grebut[6], Qt::LeftButton); // the others do nothing
+    QVERIFY(splash->closeTimer->isActive());
+    QTest::mouseClick(splash->greenButtons[6], Qt::LeftButton); // the others do nothing
     QVERIFY(splash->isVisible());
     QCOMPARE(fake.boxes.size(), std::size_t(1));
-    QVERIFY(!w.form1().isVisible());
+    QVERIFY(!w.introWindow().isVisible());
 }
 
 CADENTOR_UI_TEST_MAIN(TestSplash)

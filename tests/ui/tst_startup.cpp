@@ -43,11 +43,11 @@ void TestStartup::deliveredBuild()
     QCOMPARE(int(s.ScreenWidth), 12000);
     QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
 
-    Form1 &f = w.form1();
-    QCOMPARE(f.Label1->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
-    QVERIFY(f.hintsbutt->isHidden());
-    QVERIFY(f.Text2->toPlainText().startsWith(QStringLiteral("GRE Instructions\n\nHOW TO ANSWER QUESTIONS")));
-    QVERIFY(f.Text2->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
+    IntroWindow &f = w.introWindow();
+    QCOMPARE(f.titleLabel->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    QVERIFY(f.howToBuyButton->isHidden());
+    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("GRE Instructions\n\nHOW TO ANSWER QUESTIONS")));
+    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
     QVERIFY(!f.isVisible()); // hidden while the splash is up
     QVERIFY(w.splash() && w.splash()->isVisible());
 }
@@ -85,14 +85,14 @@ void TestStartup::configurations()
     FakePlatform fake;
     Windows w(s, fake, {kind, number});
     w.start();
-    Form1 &f = w.form1();
-    QCOMPARE(f.Label1->text(), title);
-    QCOMPARE(f.hintsbutt->isHidden(), !howToBuy);
+    IntroWindow &f = w.introWindow();
+    QCOMPARE(f.titleLabel->text(), title);
+    QCOMPARE(f.howToBuyButton->isHidden(), !howToBuy);
     QCOMPARE(int(s.GmatQuantFirstTest), howToBuy ? 1 : 0);
     QCOMPARE(s.QuestionWeight[3].value(), weight3);
     QCOMPARE(int(s.OfferMoreOnQuit), 0);
 
-    const QString text = f.Text2->toPlainText();
+    const QString text = f.pageText->toPlainText();
     QVERIFY(text.startsWith(kind < 2 ? QStringLiteral("GMAT Instructions") : QStringLiteral("GRE Instructions")));
     QVERIFY(text.contains(QStringLiteral("TIMING")));
     // The short start-up text of GRE Verbal and Analytical stops after timing.

@@ -67,7 +67,7 @@ void TestTestWindow::timerTicksFromCreation()
     FakePlatform fake;
     Windows w(s, fake, kDeliveredBuild);
     configureSession(s, kDeliveredBuild);
-    const QTimer *timer = w.form2().Timer1;
+    const QTimer *timer = w.testWindow().tickTimer;
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1);
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
@@ -76,7 +76,7 @@ void TestTestWindow::timerTicksFromCreation()
 void TestTestWindow::wholeGreMathSection()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
 
@@ -93,13 +93,13 @@ void TestTestWindow::wholeGreMathSection()
         setsUsed.insert(offset);
         QCOMPARE(f.s.BankIndex[q].value(), item);
         QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
-        QCOMPARE(shownText(form.Questiontext), asShown(f.s.QuestionText[item]));
-        QCOMPARE(shownText(form.answerb), asShown(f.s.ChoiceB[item]));
-        QCOMPARE(form.Questnum->text(), QStringLiteral("Question %1 of  28").arg(q));
+        QCOMPARE(shownText(form.stemBox), asShown(f.s.QuestionText[item]));
+        QCOMPARE(shownText(form.choiceBoxB), asShown(f.s.ChoiceB[item]));
+        QCOMPARE(form.questionNumberLabel->text(), QStringLiteral("Question %1 of  28").arg(q));
         const bool comparison = q % 8 == 0;
-        QCOMPARE(!form.questiontext2->isHidden(), comparison);
+        QCOMPARE(!form.comparisonStemBox->isHidden(), comparison);
         if (comparison)
-            QCOMPARE(shownText(form.questiontext2), asShown(f.s.QuestionText[item]));
+            QCOMPARE(shownText(form.comparisonStemBox), asShown(f.s.QuestionText[item]));
 
         // Time on the question: a quarter second over a whole number, so the
         // recorded whole seconds differ from the plain difference at times.
@@ -179,7 +179,7 @@ void TestTestWindow::endSection()
     if (titleBar)
         QVERIFY(!f.form().close()); // the window itself never closes
     else
-        f.form().Command1->click();
+        f.form().endSectionButton->click();
     f.fake.whileBoxOpen = nullptr;
 
     QCOMPARE(f.fake.boxes.front().text, kEndSection);
@@ -220,7 +220,7 @@ void TestTestWindow::interleavings()
     QFETCH(bool, ended);
 
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
     f.showQuestion(1);
@@ -233,22 +233,22 @@ void TestTestWindow::interleavings()
         f.tick();
     };
     const auto pressEverything = [&] {
-        form.Command1->click();
-        form.pause->click();
-        form.helpbutt->click();
-        form.C->click();
-        form.confirm->click();
-        form.Nextquestion->click();
+        form.endSectionButton->click();
+        form.pauseButton->click();
+        form.helpButton->click();
+        form.circleC->click();
+        form.nextButton->click();
+        form.confirmButton->click();
     };
     // The ending closes the box it happened in before it goes on: nothing
     // stands in front of the answer page, which takes a click at once.
     const auto answerPageIsFree = [&] {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
-        Form3 &page = f.windows->form3();
-        const bool helpShown = !page.Text2->isHidden();
-        page.Command2->click();
-        QCOMPARE(!page.Text2->isHidden(), !helpShown);
+        AnswerPage &page = f.windows->answerPage();
+        const bool helpShown = !page.columnHelpText->isHidden();
+        page.helpButton->click();
+        QCOMPARE(!page.columnHelpText->isHidden(), !helpShown);
     };
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         if (box.text == kEndSection || box.text == kRefused) {
@@ -265,13 +265,13 @@ void TestTestWindow::interleavings()
 
     if (scenario.startsWith(QLatin1String("end section"))) {
         f.fake.answerNext(scenario.endsWith(QLatin1String("Yes")) ? Platform::kYes : Platform::kNo);
-        form.Command1->click();
+        form.endSectionButton->click();
     } else if (scenario == QLatin1String("time out")) {
         f.fake.advance(2698.5);
         f.tick();
     } else if (scenario == QLatin1String("refusal")) {
-        form.Nextquestion->setEnabled(true);
-        form.Nextquestion->click();
+        form.confirmButton->setEnabled(true);
+        form.confirmButton->click();
     } else if (scenario == QLatin1String("last confirm")) {
         f.fake.whileBoxOpen = nullptr;
         f.showQuestion(28);
@@ -282,11 +282,11 @@ void TestTestWindow::interleavings()
         f.answer(2);
     } else if (scenario == QLatin1String("pause")) {
         const double before = f.s.ElapsedSeconds;
-        form.pause->click();
+        form.pauseButton->click();
         f.fake.whileBoxOpen = nullptr;
         f.tick();
         QCOMPARE(f.s.ElapsedSeconds.value(), before); // the pause did not count
-        QVERIFY(form.Text2->isHidden());              // Help was not pressed
+        QVERIFY(form.helpText->isHidden());              // Help was not pressed
         QCOMPARE(f.s.Answers[1].value(), 0);          // nor a circle
     }
     f.fake.whileBoxOpen = nullptr;
@@ -324,15 +324,15 @@ void TestTestWindow::answerButtons()
     QFETCH(int, beeps);
 
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
-    QVERIFY(form.confirm->isEnabled());
-    QVERIFY(!form.Nextquestion->isEnabled());
+    QVERIFY(form.nextButton->isEnabled());
+    QVERIFY(!form.confirmButton->isEnabled());
     const QHash<QString, QAbstractButton *> buttons = {
-        {QStringLiteral("A"), form.a},       {QStringLiteral("B"), form.b},
-        {QStringLiteral("C"), form.C},       {QStringLiteral("D"), form.D},
-        {QStringLiteral("E"), form.E},       {QStringLiteral("next"), form.confirm},
-        {QStringLiteral("confirm"), form.Nextquestion},
+        {QStringLiteral("A"), form.circleA},       {QStringLiteral("B"), form.circleB},
+        {QStringLiteral("C"), form.circleC},       {QStringLiteral("D"), form.circleD},
+        {QStringLiteral("E"), form.circleE},       {QStringLiteral("next"), form.nextButton},
+        {QStringLiteral("confirm"), form.confirmButton},
     };
     for (const QString &click : clicks.split(QLatin1Char(' '))) {
         f.fake.advance(3.0);
@@ -341,8 +341,8 @@ void TestTestWindow::answerButtons()
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QCOMPARE(form.Nextquestion->isEnabled(), confirmEnabled);
-    QVERIFY(form.confirm->isEnabled());
+    QCOMPARE(form.confirmButton->isEnabled(), confirmEnabled);
+    QVERIFY(form.nextButton->isEnabled());
     QCOMPARE(f.fake.beeps, beeps);
     QCOMPARE(testWindowBoxes(f).size(), beeps);
     if (beeps > 0) {
@@ -355,91 +355,91 @@ void TestTestWindow::answerButtons()
 void TestTestWindow::confirmColour()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(look::background(form.confirm), look::kLightYellow);
-    QCOMPARE(look::background(form.Nextquestion), look::kWhite);
+    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
+    QCOMPARE(look::background(form.confirmButton), look::kWhite);
     f.answer(3);
     f.showQuestion(2);
     // White only until the first circle click.
-    QCOMPARE(look::background(form.Nextquestion), look::kLightGrey);
-    QCOMPARE(look::background(form.confirm), look::kLightYellow);
+    QCOMPARE(look::background(form.confirmButton), look::kLightGrey);
+    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
 }
 
 void TestTestWindow::pauseDoesNotCount()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(400.0, 10.0);
-    const QString timeLeft = form.TIMELEFT->text();
+    const QString timeLeft = form.timeLeftLabel->text();
     const double startTime = f.s.StartTime;
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         QCOMPARE(box.title, QStringLiteral("Pause"));
         QCOMPARE(box.style, Platform::BoxStyle::Information);
         QCOMPARE(f.s.TestRunning.value(), 0);
-        QCOMPARE(look::background(form.pause), look::kLightYellow);
+        QCOMPARE(look::background(form.pauseButton), look::kLightYellow);
         for (int i = 0; i < 30; ++i) {
             f.fake.advance(1.0);
             f.tick();
         }
     };
-    form.pause->click();
+    form.pauseButton->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(look::background(form.pause), look::kLightGrey);
+    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
     QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 400.0);
-    QCOMPARE(form.TIMELEFT->text(), timeLeft);
+    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
 }
 
 void TestTestWindow::helpOpensAndCloses()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(60.0);
-    const QString stemBefore = shownText(form.Questiontext);
+    const QString stemBefore = shownText(form.stemBox);
     QVERIFY(stemBefore.startsWith(QStringLiteral("\n\n"))); // after an empty line
 
-    form.helpbutt->click();
+    form.helpButton->click();
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpbutt->text(), QStringLiteral("Continue?"));
-    QCOMPARE(look::background(form.helpbutt), look::kLightYellow);
-    QVERIFY(!form.Text2->isHidden());
-    QVERIFY(!form.pauseflash->isHidden());
+    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
+    QCOMPARE(look::background(form.helpButton), look::kLightYellow);
+    QVERIFY(!form.helpText->isHidden());
+    QVERIFY(!form.pauseBanner->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
-    QCOMPARE(shownText(form.Text2),
+    QCOMPARE(shownText(form.helpText),
              asShown(introtexts::joinParagraphs(testwin::helpPage(2), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);
-    form.D->click();
-    form.confirm->click();
-    form.Nextquestion->click();
+    form.circleD->click();
+    form.nextButton->click();
+    form.confirmButton->click();
     QCOMPARE(testWindowBoxes(f), QStringList{kRefused});
     QCOMPARE(f.s.Answers[1].value(), 4);
     QCOMPARE(f.s.CurrentQuestion.value(), 1);
 
-    form.helpbutt->click();
+    form.helpButton->click();
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(form.helpbutt->text(), QStringLiteral("Help"));
-    QCOMPARE(look::background(form.helpbutt), look::kLightGrey);
-    QVERIFY(form.Text2->isHidden());
-    QVERIFY(form.pauseflash->isHidden());
+    QCOMPARE(form.helpButton->text(), QStringLiteral("Help"));
+    QCOMPARE(look::background(form.helpButton), look::kLightGrey);
+    QVERIFY(form.helpText->isHidden());
+    QVERIFY(form.pauseBanner->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n"));
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 60.0); // the help's 50 seconds do not count
     f.tick();                                   // the bank refilled with one line break
-    const QString stemAfter = shownText(form.Questiontext);
+    const QString stemAfter = shownText(form.stemBox);
     QVERIFY(stemAfter.startsWith(QLatin1Char('\n')) && !stemAfter.startsWith(QStringLiteral("\n\n")));
     QCOMPARE(stemAfter.mid(1), stemBefore.mid(2).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
 
     // The choice made during the help is confirmed now.
-    form.confirm->click();
-    form.Nextquestion->click();
+    form.nextButton->click();
+    form.confirmButton->click();
     QCOMPARE(f.s.CurrentQuestion.value(), 2);
     QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
 }
@@ -447,97 +447,97 @@ void TestTestWindow::helpOpensAndCloses()
 void TestTestWindow::pauseWhileHelpIsOpen()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
-    const QString timeLeft = form.TIMELEFT->text();
-    form.helpbutt->click();
+    const QString timeLeft = form.timeLeftLabel->text();
+    form.helpButton->click();
     f.fake.advance(20.0); // inside the help: does not count
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
-    form.pause->click();
+    form.pauseButton->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
 
     // Still in the help, the clock stopped, under the banner.
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpbutt->text(), QStringLiteral("Continue?"));
-    QVERIFY(!form.Text2->isHidden());
-    QVERIFY(!form.pauseflash->isHidden());
-    QCOMPARE(look::background(form.pause), look::kLightGrey);
+    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
+    QVERIFY(!form.helpText->isHidden());
+    QVERIFY(!form.pauseBanner->isHidden());
+    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
     f.runFor(600.0, 60.0);
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
 
-    form.helpbutt->click(); // leaves the help: neither interval counts
+    form.helpButton->click(); // leaves the help: neither interval counts
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QVERIFY(form.Text2->isHidden());
+    QVERIFY(form.helpText->isHidden());
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
-    QCOMPARE(form.TIMELEFT->text(), timeLeft);
+    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
 }
 
 void TestTestWindow::hideTime()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(form.Command2->text(), QStringLiteral("Hide Time"));
-    form.Command2->click();
+    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("Hide Time"));
+    form.hideTimeButton->click();
     QCOMPARE(f.s.TimeHidden.value(), 1);
-    QVERIFY(form.TIMELEFT->isHidden());
-    QVERIFY(form.pace->isHidden());
-    QCOMPARE(form.Command2->text(), QStringLiteral("show time"));
+    QVERIFY(form.timeLeftLabel->isHidden());
+    QVERIFY(form.paceLabel->isHidden());
+    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("show time"));
 
     f.runFor(120.0, 10.0); // hidden labels keep up
     f.tick();
-    QCOMPARE(form.TIMELEFT->text(), QStringLiteral(" 42: 00"));
-    QCOMPARE(form.pace->text(), QStringLiteral(" 2 . 0"));
+    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 42: 00"));
+    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 2 . 0"));
 
-    form.Command2->click();
+    form.hideTimeButton->click();
     QCOMPARE(f.s.TimeHidden.value(), 0);
-    QVERIFY(!form.TIMELEFT->isHidden());
-    QVERIFY(!form.pace->isHidden());
-    QCOMPARE(form.Command2->text(), QStringLiteral("hide time"));
+    QVERIFY(!form.timeLeftLabel->isHidden());
+    QVERIFY(!form.paceLabel->isHidden());
+    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("hide time"));
 }
 
 void TestTestWindow::startLabelGivesWay()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.tick();
-    QCOMPARE(form.pace->text(), QStringLiteral(" 1 . 0"));
-    QCOMPARE(form.TIMELEFT->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 1 . 0"));
+    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 44: 00"));
     f.runFor(20.0);
-    QVERIFY(!form.startlabel->isHidden());
-    QVERIFY(form.sectionname->isHidden());
+    QVERIFY(!form.startLabel->isHidden());
+    QVERIFY(form.sectionNameLabel->isHidden());
     f.runFor(0.01);
-    QVERIFY(form.startlabel->isHidden());
-    QVERIFY(!form.sectionname->isHidden());
-    QCOMPARE(form.sectionname->text(), QStringLiteral("GRE-Math"));
+    QVERIFY(form.startLabel->isHidden());
+    QVERIFY(!form.sectionNameLabel->isHidden());
+    QCOMPARE(form.sectionNameLabel->text(), QStringLiteral("GRE-Math"));
 }
 
 void TestTestWindow::unchangedTickSetsNothing()
 {
     TestWindowFixture f;
-    Form2 &form = f.form();
+    TestWindow &form = f.form();
     f.showQuestion(2);
     f.runFor(30.0);
-    QList<QPlainTextEdit *> boxes = {form.Questiontext, form.questiontext2, form.rcbox};
-    for (QPlainTextEdit *box : form.answerBoxes())
+    QList<QPlainTextEdit *> boxes = {form.stemBox, form.comparisonStemBox, form.passageBox};
+    for (QPlainTextEdit *box : form.choiceBoxes())
         boxes << box;
     QList<int> revisions;
     for (const QPlainTextEdit *box : boxes)
         revisions << box->document()->revision();
-    const QRect stem = form.Questiontext->geometry();
+    const QRect stem = form.stemBox->geometry();
 
     f.runFor(0.5, 0.001); // 500 ticks inside one second
     for (int i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->document()->revision(), revisions[i]);
-    QCOMPARE(form.Questiontext->geometry(), stem);
+    QCOMPARE(form.stemBox->geometry(), stem);
 
     // A new question is set, once.
     f.answer(1);
     f.tick();
-    QVERIFY(form.Questiontext->document()->revision() != revisions[0]);
+    QVERIFY(form.stemBox->document()->revision() != revisions[0]);
 }
 
 CADENTOR_UI_TEST_MAIN(TestTestWindow)

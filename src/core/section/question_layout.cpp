@@ -42,7 +42,7 @@ constexpr StandardRow kStandardRows[] = {
 };
 // Tops of the option button and the answer box of A to E, both screens.
 constexpr std::array<int, 5> kStandardTops = {2780, 3400, 4000, 4600, 5200};
-constexpr unsigned kStandardHidden = bits({Control::test1q9pic, Control::Shape1, Control::Shape2, Control::rcbox});
+constexpr unsigned kStandardHidden = bits({Control::Chart, Control::FigureRectangle, Control::FigureSemicircle, Control::Passage});
 
 // Questions 2 and 9 keep the question before's lefts, widths and answer
 // positions and change only this, by test number.
@@ -55,12 +55,12 @@ struct FigureRow {
     unsigned hidden;
 };
 constexpr FigureRow kFigureRows[] = {
-    {2, 1, 1400, 1300, bits({Control::Shape1, Control::Shape2}), 0},
-    {2, 2, 1400, 1300, bits({Control::Shape1}), 0},
-    {2, 5, 600, 2100, 0, bits({Control::Shape2})},
-    {9, 1, 1400, 1300, bits({Control::test1q9pic}), 0},
-    {9, 2, 600, 2100, bits({Control::Shape1}), 0},
-    {9, 5, 600, 2100, 0, bits({Control::Shape2})},
+    {2, 1, 1400, 1300, bits({Control::FigureRectangle, Control::FigureSemicircle}), 0},
+    {2, 2, 1400, 1300, bits({Control::FigureRectangle}), 0},
+    {2, 5, 600, 2100, 0, bits({Control::FigureSemicircle})},
+    {9, 1, 1400, 1300, bits({Control::Chart}), 0},
+    {9, 2, 600, 2100, bits({Control::FigureRectangle}), 0},
+    {9, 5, 600, 2100, 0, bits({Control::FigureSemicircle})},
 };
 constexpr int kFigureQuestions[] = {2, 9};
 
@@ -74,9 +74,9 @@ struct GreenFigureRow {
     unsigned shapes;
 };
 constexpr GreenFigureRow kGreenFigureRows[] = {
-    {false, 0, OffsetIs::FirstSet, bits({Control::Shape1})},
-    {false, 2, OffsetIs::SecondSet, bits({Control::Shape1, Control::Shape2})},
-    {true, 0, OffsetIs::SecondSet, bits({Control::Shape1, Control::Shape2})},
+    {false, 0, OffsetIs::FirstSet, bits({Control::FigureRectangle})},
+    {false, 2, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
+    {true, 0, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
 };
 
 // --- GMAT Verbal, GRE Verbal, GRE Analytical (kinds 1, 3, 4) ---
@@ -163,9 +163,9 @@ void standardLayout(QuestionLayout &layout, const LayoutKey &key)
     for (const StandardRow &row : kStandardRows) {
         if (row.largeScreen != key.largeScreen)
             continue;
-        setBox(layout[Control::Questiontext], row.questiontext);
+        setBox(layout[Control::Stem], row.questiontext);
         if (row.questiontext2)
-            setBox(layout[Control::questiontext2], *row.questiontext2);
+            setBox(layout[Control::ComparisonStem], *row.questiontext2);
         for (std::size_t i = 0; i < kCircles.size(); ++i) {
             Placement &circle = layout[kCircles[i]];
             circle.left = row.circleLeft;
@@ -182,12 +182,12 @@ void standardLayout(QuestionLayout &layout, const LayoutKey &key)
 
 void figureLayout(QuestionLayout &layout, const LayoutKey &key)
 {
-    layout[Control::rcbox].visible = false;
+    layout[Control::Passage].visible = false;
     for (const FigureRow &row : kFigureRows) {
         if (row.question != key.question || row.testNumber != key.testNumber)
             continue;
-        layout[Control::Questiontext].top = row.stemTop;
-        layout[Control::Questiontext].height = row.stemHeight;
+        layout[Control::Stem].top = row.stemTop;
+        layout[Control::Stem].height = row.stemHeight;
         setVisibility(layout, row.shown, true);
         setVisibility(layout, row.hidden, false);
     }
@@ -196,9 +196,9 @@ void figureLayout(QuestionLayout &layout, const LayoutKey &key)
             const int offset = row.when == OffsetIs::FirstSet ? 0 : key.setSize;
             if (row.largeScreen != key.largeScreen || row.testKind != key.testKind || key.setOffset != offset)
                 continue;
-            if (row.shapes & bit(Control::Shape1))
+            if (row.shapes & bit(Control::FigureRectangle))
                 layout.shape1Fill = kFigureLightGreen;
-            if (row.shapes & bit(Control::Shape2))
+            if (row.shapes & bit(Control::FigureSemicircle))
                 layout.shape2Fill = kFigureLightGreen;
         }
     }
@@ -220,7 +220,7 @@ void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
     for (const VerbalRow &row : kVerbalRows) {
         if (row.testKind != key.testKind || row.largeScreen != key.largeScreen || row.inGroup != inGroup)
             continue;
-        setBox(layout[Control::Questiontext], row.questiontext);
+        setBox(layout[Control::Stem], row.questiontext);
         for (Control c : kCircles)
             layout[c].left = row.circleLeft;
         for (Control c : kAnswerBoxes) {
@@ -228,7 +228,7 @@ void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
             layout[c].width = row.answerWidth;
         }
     }
-    layout[Control::rcbox].visible = inGroup;
+    layout[Control::Passage].visible = inGroup;
     placeButtonRow(layout, key.largeScreen);
 }
 
@@ -250,9 +250,9 @@ QuestionLayout questionLayout(const LayoutKey &key)
             // shows the same stem; the first steps aside so that no edge of
             // it shows below the second.
             const bool comparison = isQuantitativeComparison(key.testKind, key.question);
-            layout[Control::questiontext2].visible = comparison;
-            layout[Control::Questiontext].visible = !comparison;
-            layout[Control::E].visible = !comparison;
+            layout[Control::ComparisonStem].visible = comparison;
+            layout[Control::Stem].visible = !comparison;
+            layout[Control::CircleE].visible = !comparison;
         }
         if (isFigureQuestion(key.question))
             figureLayout(layout, key);

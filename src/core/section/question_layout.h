@@ -14,37 +14,37 @@ namespace testwin {
 
 // The controls a layout moves, shows or hides.
 enum class Control {
-    Questiontext,
-    questiontext2,
-    rcbox,
-    a,
-    b,
-    C,
-    D,
-    E,
-    answera,
-    answerb,
-    answerc,
-    answerd,
-    answere,
-    Shape1,
-    Shape2,
-    test1q9pic,
-    Nextquestion,
-    pause,
-    quit,
-    Command1,
-    helpbutt,
+    Stem,
+    ComparisonStem,
+    Passage,
+    CircleA,
+    CircleB,
+    CircleC,
+    CircleD,
+    CircleE,
+    ChoiceA,
+    ChoiceB,
+    ChoiceC,
+    ChoiceD,
+    ChoiceE,
+    FigureRectangle,
+    FigureSemicircle,
+    Chart,
+    ConfirmButton,
+    PauseButton,
+    QuitButton,
+    EndSectionButton,
+    HelpButton,
 };
-constexpr std::size_t kControlCount = std::size_t(Control::helpbutt) + 1;
+constexpr std::size_t kControlCount = std::size_t(Control::HelpButton) + 1;
 
 // The five option buttons and the five answer boxes, A to E.
-constexpr std::array<Control, 5> kCircles = {Control::a, Control::b, Control::C, Control::D, Control::E};
-constexpr std::array<Control, 5> kAnswerBoxes = {Control::answera, Control::answerb, Control::answerc,
-                                                 Control::answerd, Control::answere};
+constexpr std::array<Control, 5> kCircles = {Control::CircleA, Control::CircleB, Control::CircleC, Control::CircleD, Control::CircleE};
+constexpr std::array<Control, 5> kAnswerBoxes = {Control::ChoiceA, Control::ChoiceB, Control::ChoiceC,
+                                                 Control::ChoiceD, Control::ChoiceE};
 // The button row, left to right.
-constexpr std::array<Control, 5> kButtonRow = {Control::Nextquestion, Control::pause, Control::quit,
-                                               Control::Command1, Control::helpbutt};
+constexpr std::array<Control, 5> kButtonRow = {Control::ConfirmButton, Control::PauseButton, Control::QuitButton,
+                                               Control::EndSectionButton, Control::HelpButton};
 
 struct Placement {
     std::optional<int> left;

@@ -1,8 +1,11 @@
-#include "ui/saved_test_prompts.h"
+#include "ui/candidate_prompts.h"
 
 #include "core/saved/prior_test_review.h"
 #include "core/saved/save_test.h"
 #include "platform/platform.h"
+
+#include <QImage>
+#include <QWidget>
 
 bool saveTest(const Session &s, Platform &platform)
 {
@@ -25,5 +28,14 @@ bool reviewPriorTest(Session &s, Platform &platform)
         return true;
     platform.information(QStringLiteral("The saved test could not be reviewed: %1. Nothing was loaded.").arg(problem),
                          QStringLiteral("Review Prior Test"));
+    return false;
+}
+
+bool printClientArea(QWidget *window, Platform &platform)
+{
+    QString error;
+    if (platform.printImage(window->grab().toImage(), &error))
+        return true;
+    platform.information(QStringLiteral("Nothing was printed: %1").arg(error), QStringLiteral("Print"));
     return false;
 }
