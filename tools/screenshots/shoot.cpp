@@ -1,0 +1,381 @@
+// Deterministic screenshots of every window of the program, to show that a
+// change (a rename, moved files) leaves every pixel as it was.
+//
+//   cadentor_screenshots OUTDIR             writes the PNGs listed in kShots
+//   cadentor_screenshots --compare A B      compares the PNGs of two folders
+//
+// Every window is driven on the fake desktop of the tests (FakePlatform):
+// a fixed screen width, a clock that moves only when told, message boxes
+// answered at once, no real timer ever firing (each window's timer is stopped
+// and the event loop never runs), Fusion with Arial 8.25 pt as the program
+// uses. Each picture is QWidget::grab() of the window.
+//
+// Every name of the program's windows, their members and their headers is in
+// the WINDOW ADAPTER section below; the rest of the file only uses Qt and that
+// section's functions.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QSet>
+#include <QStringList>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+// ============================================================================
+// BEGIN WINDOW ADAPTER. The only place that names the window classes (Form1,
+// Form2, Form3, Form4, frmSplash, Windows), their members and their header
+// files. After a rename or a move, update this section only.
+// ============================================================================
+#include "fake_platform.h"
+#include "review/answer_page.h"
+#include "screens/intro_window.h"
+#include "screens/print_window.h"
+#include "screens/splash_window.h"
+#include "screens/windows.h"
+#include "session/question_weights.h"
+#include "session/session.h"
+#include "session/startup.h"
+#include "test/pace_schedules.h"
+#include "test/test_window.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace program {
+
+// One run of the delivered build (GRE Math, test 1) on the fake desktop.
+struct Run {
+    Session session;
+    FakePlatform platform;
+    std::unique_ptr<Windows> windows; // destroyed first
+
+    Run(int screenTwips, double clock)
+    {
+        platform.screenTwips = screenTwips;
+        platform.clock = clock;
+        windows = std::make_unique<Windows>(session, platform, kDeliveredBuild);
+    }
+};
+
+// Program start: the splash, its 5.5 s timer stopped.
+QWidget *startProgram(Run &r)
+{
+    r.windows->start();
+    frmSplash *splash = r.windows->splash();
+    if (splash)
+        splash->Timer1->stop();
+    return splash;
+}
+
+// The splash gives way (its timer's tick): the intro window, Medium in force.
+QWidget *leaveSplash(Run &r)
+{
+    r.windows->splash()->Timer1_Timer();
+    return &r.windows->form1();
+}
+
+// A started section as tests/test/test_window_fixture.h makes it: the record
+// as the intro window leaves it after Start at Medium, the window's 1 ms
+// timer stopped so that only tick() ticks.
+QWidget *startSection(Run &r)
+{
+    Session &s = r.session;
+    configureSession(s, kDeliveredBuild);
+    fillQuestionWeights(s);
+    s.ScreenWidth = r.platform.screenWidthTwips();
+    chooseSkillLevel(s, SkillLevel::Medium);
+    s.TestRunning = 1;
+    Form2 &form = r.windows->form2();
+    form.Timer1->stop();
+    form.show();
+    return &form;
+}
+
+void tick(Run &r)
+{
+    r.windows->form2().Timer1_Timer();
+}
+
+void advanceClock(Run &r, double seconds)
+{
+    r.platform.advance(seconds);
+}
+
+// A circle, 1..5 for A..E.
+void choose(Run &r, int choice)
+{
+    r.windows->form2().circleButtons()[std::size_t(choice - 1)]->click();
+}
+
+// NEXT, then CONFIRM.
+void confirm(Run &r)
+{
+    r.windows->form2().confirm->click();
+    r.windows->form2().Nextquestion->click();
+}
+
+// End Section, answered Yes: the answer page (its own notice answered OK).
+QWidget *endSection(Run &r)
+{
+    r.platform.answerNext(Platform::kYes);
+    r.windows->form2().Command1->click();
+    return r.windows->hasForm3() ? &r.windows->form3() : nullptr;
+}
+
+// The answer page's help button ("Clear Help" / "How to use this page").
+void pressHelpButton(Run &r)
+{
+    r.windows->form3().Command2->click();
+}
+
+// The answer page's green explanation button of question q.
+void pressExplanation(Run &r, int q)
+{
+    r.windows->form3().row(q).exp->click();
+}
+
+// Print Text Area: the print window.
+QWidget *pressPrintTextArea(Run &r)
+{
+    r.windows->form3().Command4->click();
+    return r.windows->hasForm4() ? &r.windows->form4() : nullptr;
+}
+
+} // namespace program
+// ============================================================================
+// END WINDOW ADAPTER
+// ============================================================================
+
+namespace {
+
+// The fixed desktop.
+constexpr int kScreenTwips = 15 * 1024; // a 1024-pixel-wide screen
+constexpr double kClock = 36000.5;      // 10:00:00.5
+
+// Every picture, in the order taken.
+const QStringList kShots = {
+    QStringLiteral("splash"),       QStringLiteral("intro"),       QStringLiteral("question1"),
+    QStringLiteral("question2"),    QStringLiteral("question8"),   QStringLiteral("question9"),
+    QStringLiteral("answer_page"),  QStringLiteral("answer_page_help"),
+    QStringLiteral("explanation"),  QStringLiteral("print_window"),
+};
+
+// The fixed section: questions 1..20 answered, question 21 on the screen with
+// a choice not confirmed when End Section is pressed.
+constexpr int kAnswered = 20;
+constexpr int kUnconfirmedChoice = 3;
+const QSet<int> kQuestionShots = {1, 2, 8, 9};
+
+// Seconds on question q: a quarter second over a whole number; question 5
+// takes more than twice its share (a blue cell on the answer page).
+double secondsOn(int q)
+{
+    return q == 5 ? 240.25 : 50 + 3 * q + 0.25;
+}
+
+// The choice for question q, 1..5; the comparisons (every eighth) have no E.
+int choiceFor(int q)
+{
+    const int choice = (q * 3) % 5 + 1;
+    return q % 8 == 0 && choice == 5 ? 4 : choice;
+}
+
+class Camera {
+public:
+    explicit Camera(QString folder) : folder_(std::move(folder)) {}
+
+    void shoot(const QString &name, QWidget *window)
+    {
+        if (!window || !window->isVisible()) {
+            std::fprintf(stderr, "%s: the window is not shown\n", qPrintable(name));
+            failed_ = true;
+            return;
+        }
+        const QPixmap pixmap = window->grab();
+        if (pixmap.devicePixelRatio() != 1.0)
+            std::fprintf(stderr, "%s: warning: device pixel ratio %g (unset QT_SCALE_FACTOR)\n", qPrintable(name),
+                         pixmap.devicePixelRatio());
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
+        if (image.isNull() || !image.save(path, "PNG")) {
+            std::fprintf(stderr, "%s: could not write %s\n", qPrintable(name), qPrintable(path));
+            failed_ = true;
+            return;
+        }
+        taken_ << name;
+        std::printf("%-22s %4d x %-4d %s\n", qPrintable(name + QStringLiteral(".png")), image.width(),
+                    image.height(), qPrintable(path));
+    }
+
+    bool allTaken() const { return !failed_ && taken_ == kShots; }
+
+private:
+    QString folder_;
+    QStringList taken_;
+    bool failed_ = false;
+};
+
+void shootEverything(Camera &camera)
+{
+    {
+        program::Run run(kScreenTwips, kClock);
+        camera.shoot(QStringLiteral("splash"), program::startProgram(run));
+        camera.shoot(QStringLiteral("intro"), program::leaveSplash(run));
+    }
+    {
+        program::Run run(kScreenTwips, kClock);
+        QWidget *testWindow = program::startSection(run);
+        // Moves the clock on in steps of at most 7 s, ticking after each.
+        const auto runFor = [&](double seconds) {
+            for (double done = 0; done < seconds - 1e-9;) {
+                const double step = std::min(7.0, seconds - done);
+                program::advanceClock(run, step);
+                done += step;
+                program::tick(run);
+            }
+        };
+        program::tick(run); // starts the clock, fills the bank
+        for (int q = 1; q <= kAnswered; ++q) {
+            program::tick(run); // shows question q
+            runFor(secondsOn(q));
+            if (kQuestionShots.contains(q))
+                camera.shoot(QStringLiteral("question%1").arg(q), testWindow);
+            program::choose(run, choiceFor(q));
+            program::confirm(run);
+        }
+        program::tick(run);
+        runFor(30.25);
+        program::choose(run, kUnconfirmedChoice);
+
+        QWidget *page = program::endSection(run);
+        if (testWindow->isVisible())
+            std::fprintf(stderr, "the test window is still shown after End Section\n");
+        camera.shoot(QStringLiteral("answer_page"), page); // as it opens: the help over the explanation area
+        program::pressHelpButton(run);                     // Clear Help
+        program::pressHelpButton(run);                     // How to use this page
+        camera.shoot(QStringLiteral("answer_page_help"), page);
+        program::pressExplanation(run, 2); // question 2 shows its figure
+        camera.shoot(QStringLiteral("explanation"), page);
+        camera.shoot(QStringLiteral("print_window"), program::pressPrintTextArea(run));
+    }
+}
+
+// --- the comparison ---
+
+QStringList pngNames(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+// Prints one line per PNG of either folder; 0 when every pair is identical.
+int compareFolders(const QString &a, const QString &b)
+{
+    for (const QString &folder : {a, b})
+        if (!QFileInfo(folder).isDir()) {
+            std::fprintf(stderr, "not a folder: %s\n", qPrintable(folder));
+            return 2;
+        }
+    QStringList names = pngNames(a) + pngNames(b);
+    names.removeDuplicates();
+    names.sort();
+    if (names.isEmpty()) {
+        std::fprintf(stderr, "no PNG in %s or %s\n", qPrintable(a), qPrintable(b));
+        return 2;
+    }
+    int different = 0;
+    for (const QString &name : names) {
+        const QString pathA = QDir(a).filePath(name);
+        const QString pathB = QDir(b).filePath(name);
+        QString verdict;
+        if (!QFileInfo::exists(pathA) || !QFileInfo::exists(pathB)) {
+            verdict = QStringLiteral("differs (missing in %1)").arg(QFileInfo::exists(pathA) ? b : a);
+        } else {
+            const QImage imageA = QImage(pathA).convertToFormat(QImage::Format_ARGB32);
+            const QImage imageB = QImage(pathB).convertToFormat(QImage::Format_ARGB32);
+            if (imageA.isNull() || imageB.isNull()) {
+                verdict = QStringLiteral("differs (unreadable)");
+            } else if (imageA.size() != imageB.size()) {
+                verdict = QStringLiteral("differs (size %1x%2 against %3x%4)")
+                              .arg(imageA.width())
+                              .arg(imageA.height())
+                              .arg(imageB.width())
+                              .arg(imageB.height());
+            } else {
+                long long pixels = 0;
+                for (int y = 0; y < imageA.height(); ++y) {
+                    const auto *rowA = reinterpret_cast<const QRgb *>(imageA.constScanLine(y));
+                    const auto *rowB = reinterpret_cast<const QRgb *>(imageB.constScanLine(y));
+                    for (int x = 0; x < imageA.width(); ++x)
+                        pixels += rowA[x] != rowB[x];
+                }
+                verdict = pixels == 0 ? QStringLiteral("identical") : QStringLiteral("differs (%1 pixels)").arg(pixels);
+            }
+        }
+        if (verdict != QLatin1String("identical"))
+            ++different;
+        std::printf("%-22s %s\n", qPrintable(name), qPrintable(verdict));
+    }
+    std::printf("%lld files, %d differ\n", static_cast<long long>(names.size()), different);
+    return different == 0 ? 0 : 1;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: cadentor_screenshots OUTDIR\n"
+                         "       cadentor_screenshots --compare DIR_A DIR_B\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 2 && QLatin1String(argv[1]) == QLatin1String("--compare")) {
+        if (argc != 4)
+            return usage();
+        QCoreApplication app(argc, argv);
+        return compareFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    if (argc != 2 || argv[1][0] == '-')
+        return usage();
+
+    // As src/app/main.cpp sets the program up.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("cadentor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
+    QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    QApplication::setFont(font);
+
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make the folder %s\n", qPrintable(folder));
+        return 1;
+    }
+    std::printf("platform %s, font %s %g pt (%s)\n", qPrintable(QGuiApplication::platformName()),
+                qPrintable(QApplication::font().family()), QApplication::font().pointSizeF(),
+                qPrintable(QFontInfo(QApplication::font()).family()));
+
+    Camera camera(folder);
+    shootEverything(camera);
+    if (!camera.allTaken()) {
+        std::fprintf(stderr, "not every screenshot was taken\n");
+        return 1;
+    }
+    return 0;
+}
