@@ -33,21 +33,22 @@
 #include <memory>
 
 // ============================================================================
-// BEGIN WINDOW ADAPTER. The only place that names the window classes (Form1,
-// Form2, Form3, Form4, frmSplash, Windows), their members and their header
-// files. After a rename or a move, update this section only.
+// BEGIN WINDOW ADAPTER. The only place that names the window classes
+// (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow, Windows),
+// their members and their header files. After a rename or a move, update
+// this section only.
 // ============================================================================
-#include "fake_platform.h"
-#include "review/answer_page.h"
-#include "screens/intro_window.h"
-#include "screens/print_window.h"
-#include "screens/splash_window.h"
-#include "screens/windows.h"
-#include "session/question_weights.h"
-#include "session/session.h"
-#include "session/startup.h"
-#include "test/pace_schedules.h"
-#include "test/test_window.h"
+#include "support/fake_platform.h"
+#include "ui/answer_page.h"
+#include "ui/intro_window.h"
+#include "ui/print_window.h"
+#include "ui/splash_window.h"
+#include "ui/windows.h"
+#include "core/session/question_weights.h"
+#include "core/session/session.h"
+#include "core/session/startup.h"
+#include "core/section/pace_schedules.h"
+#include "ui/test_window.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,17 +74,17 @@ struct Run {
 QWidget *startProgram(Run &r)
 {
     r.windows->start();
-    frmSplash *splash = r.windows->splash();
+    SplashWindow *splash = r.windows->splash();
     if (splash)
-        splash->Timer1->stop();
+        splash->closeTimer->stop();
     return splash;
 }
 
 // The splash gives way (its timer's tick): the intro window, Medium in force.
 QWidget *leaveSplash(Run &r)
 {
-    r.windows->splash()->Timer1_Timer();
-    return &r.windows->form1();
+    r.windows->splash()->closeTimerElapsed();
+    return &r.windows->introWindow();
 }
 
 // A started section as tests/test/test_window_fixture.h makes it: the record
@@ -97,15 +98,15 @@ QWidget *startSection(Run &r)
     s.ScreenWidth = r.platform.screenWidthTwips();
     chooseSkillLevel(s, SkillLevel::Medium);
     s.TestRunning = 1;
-    Form2 &form = r.windows->form2();
-    form.Timer1->stop();
+    TestWindow &form = r.windows->testWindow();
+    form.tickTimer->stop();
     form.show();
     return &form;
 }
 
 void tick(Run &r)
 {
-    r.windows->form2().Timer1_Timer();
+    r.windows->testWindow().tick();
 }
 
 void advanceClock(Run &r, double seconds)
@@ -116,41 +117,41 @@ void advanceClock(Run &r, double seconds)
 // A circle, 1..5 for A..E.
 void choose(Run &r, int choice)
 {
-    r.windows->form2().circleButtons()[std::size_t(choice - 1)]->click();
+    r.windows->testWindow().circleButtons()[std::size_t(choice - 1)]->click();
 }
 
 // NEXT, then CONFIRM.
 void confirm(Run &r)
 {
-    r.windows->form2().confirm->click();
-    r.windows->form2().Nextquestion->click();
+    r.windows->testWindow().nextButton->click();
+    r.windows->testWindow().confirmButton->click();
 }
 
 // End Section, answered Yes: the answer page (its own notice answered OK).
 QWidget *endSection(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->form2().Command1->click();
-    return r.windows->hasForm3() ? &r.windows->form3() : nullptr;
+    r.windows->testWindow().endSectionButton->click();
+    return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The answer page's help button ("Clear Help" / "How to use this page").
 void pressHelpButton(Run &r)
 {
-    r.windows->form3().Command2->click();
+    r.windows->answerPage().helpButton->click();
 }
 
 // The answer page's green explanation button of question q.
 void pressExplanation(Run &r, int q)
 {
-    r.windows->form3().row(q).exp->click();
+    r.windows->answerPage().row(q).explainButton->click();
 }
 
 // Print Text Area: the print window.
 QWidget *pressPrintTextArea(Run &r)
 {
-    r.windows->form3().Command4->click();
-    return r.windows->hasForm4() ? &r.windows->form4() : nullptr;
+    r.windows->answerPage().printTextButton->click();
+    return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
 } // namespace program
