@@ -9,14 +9,14 @@
 //   bench_tick --hold 20 --bare   the same with a bare 1 ms timer, as baseline
 //   bench_tick --shots DIR     pictures of questions 1, 2, 8 and 9 (and the
 //                              small-screen layout and the help page) in DIR
-#include "ui/answer_page.h"
-#include "ui/windows.h"
-#include "platform/qt_platform.h"
+#include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/section/pace_schedules.h"
+#include "platform/qt_platform.h"
+#include "ui/answer_page.h"
 #include "ui/test_window.h"
+#include "ui/windows.h"
 
 #include <benchmark/benchmark.h>
 

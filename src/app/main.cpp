@@ -1,6 +1,6 @@
-#include "ui/windows.h"
-#include "platform/qt_platform.h"
 #include "core/session/session.h"
+#include "platform/qt_platform.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QFont>

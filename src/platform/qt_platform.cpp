@@ -3,9 +3,9 @@
 #include "core/session/twips_unit.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QDesktopServices>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -71,8 +71,8 @@ bool QtPlatform::printImage(const QImage &image, QString *error)
             *error = why;
         return false;
     };
-    std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr), [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
+                                                               [](cups_dest_t *d) { cupsFreeDests(1, d); });
     if (!dest) {
         const ipp_status_t status = cupsLastError();
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND)

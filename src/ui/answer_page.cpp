@@ -5,12 +5,12 @@
 #include "core/review/page_help.h"
 #include "core/review/record.h"
 #include "core/review/scoring.h"
-#include "ui/chart_picture.h"
+#include "core/session/session.h"
+#include "platform/platform.h"
 #include "ui/candidate_prompts.h"
+#include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
-#include "platform/platform.h"
-#include "core/session/session.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 
@@ -102,8 +102,7 @@ QString controlName(const char *column, int q)
     return QLatin1String(column) + QString::number(q);
 }
 
-template <class T>
-T *make(QWidget *parent, const QString &name)
+template <class T> T *make(QWidget *parent, const QString &name)
 {
     auto *w = new T(parent);
     w->setObjectName(name);
@@ -279,8 +278,8 @@ void AnswerPage::buildGrid()
                      kCellHeight);
         r.yourAnswer = makeCell(this, "ans", q, kAnsColumn, QStringLiteral("Your answer"), Qt::AlignHCenter);
         r.rightAnswer = makeCell(this, "rans", q, kRansColumn, QStringLiteral("Right answer"), Qt::AlignHCenter);
-        r.time = makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"),
-                         Qt::AlignLeft);
+        r.time =
+            makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"), Qt::AlignLeft);
         r.explainButton = makeButton(this, "exp", QString());
         r.explainButton->setObjectName(controlName("exp", q));
         r.explainButton->setToolTip(QStringLiteral("Click for explanation"));

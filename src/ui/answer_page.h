@@ -39,18 +39,18 @@ public:
     const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
 
     std::array<QLabel *, 6> headings{}; // #, Yr, Ri, Ti, TC, Ex
-    QPlainTextEdit *scoreBox;              // score box
-    QLabel *verbalBreakdownLabel;                  // GMAT Verbal breakdown
-    QPlainTextEdit *explanationText;               // explanation area
-    QPlainTextEdit *columnHelpText;              // column help, over expq
-    Shape *figureRectangle;                     // question 2's figure: the rectangle ...
-    Shape *figureSemicircle;                     // ... and the semicircle on its top side
-    QLabel *chartPicture;                 // question 9's chart
-    QPushButton *quitButton;              // Quit
-    QPushButton *helpButton;              // help toggle
-    QPushButton *saveButton;              // Save Test
-    QPushButton *printTextButton;              // Print Text Area
-    QPushButton *printScreenButton;              // Print Screen
+    QPlainTextEdit *scoreBox;           // score box
+    QLabel *verbalBreakdownLabel;       // GMAT Verbal breakdown
+    QPlainTextEdit *explanationText;    // explanation area
+    QPlainTextEdit *columnHelpText;     // column help, over expq
+    Shape *figureRectangle;             // question 2's figure: the rectangle ...
+    Shape *figureSemicircle;            // ... and the semicircle on its top side
+    QLabel *chartPicture;               // question 9's chart
+    QPushButton *quitButton;            // Quit
+    QPushButton *helpButton;            // help toggle
+    QPushButton *saveButton;            // Save Test
+    QPushButton *printTextButton;       // Print Text Area
+    QPushButton *printScreenButton;     // Print Screen
     QPushButton *getMoreButton;
 
 public slots:

@@ -12,9 +12,9 @@ bool saveTest(const Session &s, Platform &platform)
     const QString problem = writeSavedTest(s);
     if (problem.isEmpty())
         return true;
-    platform.information(QStringLiteral("The test was not saved: %1. A test saved before, if any, is unchanged.")
-                             .arg(problem),
-                         QStringLiteral("Save Test"));
+    platform.information(
+        QStringLiteral("The test was not saved: %1. A test saved before, if any, is unchanged.").arg(problem),
+        QStringLiteral("Save Test"));
     return false;
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kWidth = 151;
 constexpr int kHeight = 82;
-constexpr int kTextHeight = 11;                   // one row of 10-pixel text
+constexpr int kTextHeight = 11;                      // one row of 10-pixel text
 constexpr int kBaseline = kHeight - kTextHeight - 1; // bars stand on this row
-constexpr int kTallest = 40;                      // pixels of the greatest value
+constexpr int kTallest = 40;                         // pixels of the greatest value
 constexpr int kBarWidth = 17;
 constexpr unsigned kBarColor = 0xB06020;  // medium blue
 constexpr unsigned kAxisColor = 0x404040; // dark grey
@@ -39,12 +39,14 @@ QImage test1q9Image()
 
     p.setPen(look::color(kAxisColor));
     p.setFont(chartFont(true));
-    p.drawText(QRect(0, 0, kWidth, kTextHeight), Qt::AlignHCenter | Qt::AlignTop, QString::fromLatin1(bank::chart::kTitle));
+    p.drawText(QRect(0, 0, kWidth, kTextHeight), Qt::AlignHCenter | Qt::AlignTop,
+               QString::fromLatin1(bank::chart::kTitle));
     p.drawLine(2, kBaseline, kWidth - 3, kBaseline);
 
-    const int greatest = std::max_element(bank::chart::kBars.begin(), bank::chart::kBars.end(),
-                                          [](const auto &a, const auto &b) { return a.value < b.value; })
-                             ->value;
+    const int greatest =
+        std::max_element(bank::chart::kBars.begin(), bank::chart::kBars.end(), [](const auto &a, const auto &b) {
+            return a.value < b.value;
+        })->value;
     const int slot = (kWidth - 4) / int(bank::chart::kBars.size());
     for (std::size_t i = 0; i < bank::chart::kBars.size(); ++i) {
         const auto &bar = bank::chart::kBars[i];

@@ -1,15 +1,15 @@
 #include "ui/intro_window.h"
 
 #include "core/intro/intro_texts.h"
-#include "ui/coordinator.h"
-#include "ui/candidate_prompts.h"
-#include "ui/look.h"
-#include "platform/platform.h"
+#include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
+#include "platform/platform.h"
+#include "ui/candidate_prompts.h"
+#include "ui/coordinator.h"
+#include "ui/look.h"
 #include "ui/twips.h"
-#include "core/section/pace_schedules.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -21,8 +21,7 @@ namespace {
 
 constexpr unsigned kWindowGrey = 0xE0E0E0;
 
-template <class T>
-T *make(QWidget *parent, const char *name, const QString &caption = {})
+template <class T> T *make(QWidget *parent, const char *name, const QString &caption = {})
 {
     auto *w = new T(caption, parent);
     w->setObjectName(QLatin1String(name));
@@ -65,10 +64,11 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     twips::place(reviewButton, 240, 3120, 1815, 495);
     look::setBackground(reviewButton, look::kLightRed);
 
-    levelNote = make<QLabel>(this, "Label3",
-                          QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor "
-                                         "for more information). This does not adjust the skill level of the test, "
-                                         "only the Test Cadentor's speed."));
+    levelNote =
+        make<QLabel>(this, "Label3",
+                     QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor "
+                                    "for more information). This does not adjust the skill level of the test, "
+                                    "only the Test Cadentor's speed."));
     levelNote->setWordWrap(true);
     levelNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The designed box is narrow for this much text: a slightly smaller

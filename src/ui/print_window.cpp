@@ -1,12 +1,12 @@
 #include "ui/print_window.h"
 
 #include "ui/candidate_prompts.h"
-#include "ui/print_placement.h"
 #include "ui/coordinator.h"
+#include "ui/print_placement.h"
 
-#include "ui/look.h"
-#include "platform/platform.h"
 #include "core/session/session.h"
+#include "platform/platform.h"
+#include "ui/look.h"
 #include "ui/twips.h"
 
 #include <QApplication>

@@ -18,7 +18,7 @@ public:
     void load();
 
     QPlainTextEdit *printText;
-    QPushButton *printButton; // "Is printer ready?": prints
+    QPushButton *printButton;  // "Is printer ready?": prints
     QPushButton *cancelButton; // "Cancel printing"
 
 public slots:

@@ -12,10 +12,7 @@ class Shape : public QWidget {
 public:
     enum class Kind { Rectangle, Circle };
 
-    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
+    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
     Kind kind() const { return kind_; }
     unsigned fillColor() const { return fill_; }

@@ -1,9 +1,9 @@
 #include "ui/splash_window.h"
 
+#include "core/session/session.h"
+#include "platform/platform.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
-#include "platform/platform.h"
-#include "core/session/session.h"
 #include "ui/twips.h"
 
 #include <QKeyEvent>
@@ -64,8 +64,8 @@ SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
     title.setPointSizeF(15);
     title.setBold(true);
     titleLabel->setFont(title);
-    offerLabel = label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900,
-                   5200, 375);
+    offerLabel =
+        label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900, 5200, 375);
     QFont sub = offerLabel->font();
     sub.setPointSizeF(11);
     offerLabel->setFont(sub);
@@ -75,11 +75,11 @@ SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
     bold.setBold(true);
     pressAnyKeyLabel->setFont(bold);
     trademarkLabel = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
-                   2350, 6600, 300);
+                           2350, 6600, 300);
     copyrightLabel = label(this, "lblCopyright",
-                         QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
-                                        "use only; not for resale or redistribution."),
-                         300, 2700, 6600, 450);
+                           QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
+                                          "use only; not for resale or redistribution."),
+                           300, 2700, 6600, 450);
     copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (int i = 0; i < int(greenButtons.size()); ++i) {
@@ -104,7 +104,7 @@ void SplashWindow::load()
 {
     const Session &s = w_.session;
     titleLabel->setText(s.TestKind < 2 ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
-                                   : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+                                       : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     if (s.TestNumber > 1)
         twips::resizeClient(this, kWidth, kShortHeight);
     if (s.TestKind == 2 && s.TestNumber == 0)

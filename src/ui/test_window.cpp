@@ -1,17 +1,17 @@
 #include "ui/test_window.h"
 
 #include "core/bank/bank_fill.h"
-#include "ui/chart_picture.h"
 #include "core/intro/intro_texts.h"
-#include "ui/coordinator.h"
-#include "ui/look.h"
-#include "core/session/number_text.h"
-#include "core/session/session.h"
-#include "ui/shape.h"
-#include "ui/twips.h"
 #include "core/section/answer_flow.h"
 #include "core/section/help_page.h"
 #include "core/section/pacing.h"
+#include "core/session/number_text.h"
+#include "core/session/session.h"
+#include "ui/chart_picture.h"
+#include "ui/coordinator.h"
+#include "ui/look.h"
+#include "ui/shape.h"
+#include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -38,8 +38,7 @@ const QString kEndSectionQuestion = QStringLiteral("Are you sure you want to end
 const QString kPaused =
     QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
 
-template <class T>
-T *make(QWidget *parent, const char *name)
+template <class T> T *make(QWidget *parent, const char *name)
 {
     auto *w = new T(parent);
     w->setObjectName(QLatin1String(name));
@@ -135,7 +134,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     paceLabel = makeLabel(this, "pace", QStringLiteral("pace"), 9.75, false);
     paceLabel->setAlignment(Qt::AlignCenter);
     paceLabel->setToolTip(QStringLiteral("This is the Test Cadentor pace, it tells you approximately what question you "
-                                    "should be on to finish the CAT on time."));
+                                         "should be on to finish the CAT on time."));
     look::setBackground(paceLabel, look::kWhite);
     look::setForeground(paceLabel, kBlack);
     twips::place(paceLabel, 0, 0, 615, 255);
@@ -143,7 +142,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     timeLeftLabel = makeLabel(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
     timeLeftLabel->setAlignment(Qt::AlignCenter);
     timeLeftLabel->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not show seconds until "
-                                        "the last 5 minutes (as on test day)."));
+                                             "the last 5 minutes (as on test day)."));
     look::setBackground(timeLeftLabel, look::kWhite);
     look::setForeground(timeLeftLabel, kDarkRed);
     twips::place(timeLeftLabel, -120, 240, 855, 255);
@@ -212,18 +211,19 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     }
 
     nextButton = makeButton(this, "confirm", QStringLiteral("Next >>"),
-                         QStringLiteral("Press to choose an answer then press confirm"));
+                            QStringLiteral("Press to choose an answer then press confirm"));
     look::setBackground(nextButton, look::kLightYellow);
     twips::place(nextButton, 1320, kButtonTop, kButtonWidth, kButtonHeight);
-    confirmButton = makeButton(this, "Nextquestion", QStringLiteral("Confirm"),
-                              QStringLiteral("Press to confirm your answer"));
+    confirmButton =
+        makeButton(this, "Nextquestion", QStringLiteral("Confirm"), QStringLiteral("Press to confirm your answer"));
     look::setBackground(confirmButton, look::kWhite);
     confirmButton->setEnabled(false);
-    pauseButton = makeButton(this, "pause", QStringLiteral("Pause"), QStringLiteral("Press to Pause, press again to re-start"));
+    pauseButton =
+        makeButton(this, "pause", QStringLiteral("Pause"), QStringLiteral("Press to Pause, press again to re-start"));
     quitButton = makeButton(this, "quit", QStringLiteral("Quit"), QStringLiteral("Quit test"));
     quitButton->hide(); // nothing shows it: the section is left by ending it
     endSectionButton = makeButton(this, "Command1", QStringLiteral("End Section"),
-                          QStringLiteral("End section and go to review page"));
+                                  QStringLiteral("End section and go to review page"));
     helpButton = makeButton(this, "helpbutt", QStringLiteral("Help"), QStringLiteral("Pause test and get help"));
     constexpr int kRowLefts[] = {2640, 4080, 5400, 6720, 8040};
     const std::array<QPushButton *, 5> row = {confirmButton, pauseButton, quitButton, endSectionButton, helpButton};
@@ -243,8 +243,10 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     pauseBanner->raise();
 
     // In the order of testwin::Control.
-    controls_ = {stemBox, comparisonStemBox, passageBox, circleA, circleB, circleC, circleD, circleE, choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE,
-                 figureRectangle, figureSemicircle, chartPicture, confirmButton, pauseButton, quitButton, endSectionButton, helpButton};
+    controls_ = {stemBox,    comparisonStemBox, passageBox,       circleA,      circleB,       circleC,
+                 circleD,    circleE,           choiceBoxA,       choiceBoxB,   choiceBoxC,    choiceBoxD,
+                 choiceBoxE, figureRectangle,   figureSemicircle, chartPicture, confirmButton, pauseButton,
+                 quitButton, endSectionButton,  helpButton};
 
     connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::chooseAnswer);
     connect(nextButton, &QPushButton::clicked, this, &TestWindow::takeAnswer);
@@ -369,8 +371,8 @@ void TestWindow::showQuestion()
     s.LineBreak = separators::kCrLf;
 
     const int q = s.CurrentQuestion;
-    const testwin::LayoutKey key{s.TestKind, s.TestNumber, q, s.SetOffset, s.SetSize,
-                                 testwin::isLargeScreen(s.ScreenWidth)};
+    const testwin::LayoutKey key{s.TestKind,  s.TestNumber, q,
+                                 s.SetOffset, s.SetSize,    testwin::isLargeScreen(s.ScreenWidth)};
     if (shownLayout_ != key) {
         applyLayout(testwin::questionLayout(key));
         shownLayout_ = key;
@@ -392,7 +394,8 @@ void TestWindow::showQuestion()
     const std::pair<int, int> number{q, s.SetSize};
     if (shownQuestnum_ != number) {
         shownQuestnum_ = number;
-        questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ") + signedText(s.SetSize));
+        questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
+                                     + signedText(s.SetSize));
     }
     showText(stemBox, shownStem_, bankText(s.QuestionText));
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
@@ -404,8 +407,9 @@ void TestWindow::showQuestion()
         const QString &passage = s.PassageText[std::size_t(group->first)];
         // Composed only when the passage or the separator differs from what
         // the box was last given.
-        if (!shownPassageFrom_ || shownPassageFrom_->group != group->first || shownPassageFrom_->large != key.largeScreen
-            || shownPassageFrom_->passage != passage || shownPassageFrom_->blankLine != s.BlankLine) {
+        if (!shownPassageFrom_ || shownPassageFrom_->group != group->first
+            || shownPassageFrom_->large != key.largeScreen || shownPassageFrom_->passage != passage
+            || shownPassageFrom_->blankLine != s.BlankLine) {
             shownPassageFrom_ = PassageInputs{group->first, key.largeScreen, passage, s.BlankLine};
             showText(passageBox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }

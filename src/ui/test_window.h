@@ -56,7 +56,7 @@ public:
     QRadioButton *circleE;
     QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
     // Button row
-    QPushButton *nextButton;      // NEXT
+    QPushButton *nextButton;    // NEXT
     QPushButton *confirmButton; // CONFIRM
     QPushButton *pauseButton;
     QPushButton *quitButton;
@@ -68,7 +68,10 @@ public:
 
     QTimer *tickTimer;
 
-    std::array<QPlainTextEdit *, 5> choiceBoxes() const { return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE}; }
+    std::array<QPlainTextEdit *, 5> choiceBoxes() const
+    {
+        return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
+    }
     std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
 
     // Design geometry of the controls that are not part of the question

@@ -22,8 +22,7 @@ void Windows::start()
 namespace {
 
 // Creates a window on first reference and runs its load step once.
-template <class Window, class Holder>
-Window &created(Holder &holder, Coordinator &coordinator)
+template <class Window, class Holder> Window &created(Holder &holder, Coordinator &coordinator)
 {
     if (!holder) {
         holder = Holder(new Window(coordinator));

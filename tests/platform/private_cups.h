@@ -49,9 +49,10 @@ public:
             return fail(QStringLiteral("no temporary folder"));
         const QString root = dir_.path();
         // Filters run as the lp user and must reach the spool.
-        QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                        | QFileDevice::ExeOther);
+        QFile::setPermissions(root,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                  | QFileDevice::ExeOther);
         for (const char *sub : {"conf", "spool/tmp", "state", "cache", "log", "pdf", "pdfspool"})
             QDir(root).mkpath(QLatin1String(sub));
 
@@ -60,38 +61,42 @@ public:
         lpadmin_ = program("lpadmin");
         const QString ppd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
         const QString pdfConf = QStringLiteral("/etc/cups/cups-pdf.conf");
-        for (const QString &needed : {unshare, lpadmin_, ppd, pdfConf, QStringLiteral("/usr/lib/cups/backend/cups-pdf")})
+        for (const QString &needed :
+             {unshare, lpadmin_, ppd, pdfConf, QStringLiteral("/usr/lib/cups/backend/cups-pdf")})
             if (needed.isEmpty() || !QFileInfo::exists(needed))
                 return fail(QStringLiteral("missing %1: run tools/deps.sh (unshare, lpadmin, cups-pdf)")
                                 .arg(needed.isEmpty() ? QStringLiteral("a program") : needed));
 
-        write(QStringLiteral("conf/cupsd.conf"), QStringLiteral("LogLevel info\n"
-                                                              "Listen %1\n"
-                                                              "Browsing No\n"
-                                                              "BrowseLocalProtocols none\n"
-                                                              "WebInterface No\n"
-                                                              "DefaultAuthType None\n"
-                                                              "IdleExitTimeout 0\n"
-                                                              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                              "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                              "  </Limit>\n</Policy>\n")
-                                                     .arg(socket()));
-        write(QStringLiteral("conf/cups-files.conf"), QStringLiteral("ServerRoot %1/conf\n"
-                                                                   "RequestRoot %1/spool\n"
-                                                                   "TempDir %1/spool/tmp\n"
-                                                                   "StateDir %1/state\n"
-                                                                   "CacheDir %1/cache\n"
-                                                                   "AccessLog %1/log/access_log\n"
-                                                                   "ErrorLog %1/log/error_log\n"
-                                                                   "PageLog %1/log/page_log\n"
-                                                                   "SystemGroup root\n")
-                                                          .arg(root));
-        write(QStringLiteral("cups-pdf.conf"), QStringLiteral("Out %1/pdf\n"
-                                                            "AnonDirName %1/pdf\n"
-                                                            "Spool %1/pdfspool\n"
-                                                            "Log %1/log\n"
-                                                            "GSTmp %1/spool/tmp\n")
-                                                   .arg(root));
+        write(QStringLiteral("conf/cupsd.conf"),
+              QStringLiteral("LogLevel info\n"
+                             "Listen %1\n"
+                             "Browsing No\n"
+                             "BrowseLocalProtocols none\n"
+                             "WebInterface No\n"
+                             "DefaultAuthType None\n"
+                             "IdleExitTimeout 0\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                             "  </Limit>\n</Policy>\n")
+                  .arg(socket()));
+        write(QStringLiteral("conf/cups-files.conf"),
+              QStringLiteral("ServerRoot %1/conf\n"
+                             "RequestRoot %1/spool\n"
+                             "TempDir %1/spool/tmp\n"
+                             "StateDir %1/state\n"
+                             "CacheDir %1/cache\n"
+                             "AccessLog %1/log/access_log\n"
+                             "ErrorLog %1/log/error_log\n"
+                             "PageLog %1/log/page_log\n"
+                             "SystemGroup root\n")
+                  .arg(root));
+        write(QStringLiteral("cups-pdf.conf"),
+              QStringLiteral("Out %1/pdf\n"
+                             "AnonDirName %1/pdf\n"
+                             "Spool %1/pdfspool\n"
+                             "Log %1/log\n"
+                             "GSTmp %1/spool/tmp\n")
+                  .arg(root));
 
         server_.setProgram(unshare);
         server_.setArguments({QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
@@ -109,9 +114,15 @@ public:
         // The server takes a moment to come up: the queue is set up as soon
         // as it answers (a bounded wait on the real daemon, not on a clock
         // of the program's).
-        const QStringList addQueue{QStringLiteral("-h"), socket(), QStringLiteral("-p"), QLatin1String(kQueue),
-                                   QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                                   QStringLiteral("-P"), ppd};
+        const QStringList addQueue{QStringLiteral("-h"),
+                                   socket(),
+                                   QStringLiteral("-p"),
+                                   QLatin1String(kQueue),
+                                   QStringLiteral("-E"),
+                                   QStringLiteral("-v"),
+                                   QStringLiteral("cups-pdf:/"),
+                                   QStringLiteral("-P"),
+                                   ppd};
         QString output;
         const bool added = QTest::qWaitFor(
             [&] {

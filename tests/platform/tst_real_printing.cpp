@@ -1,17 +1,17 @@
-#include "support/fake_platform.h"
 #include "platform/private_cups.h"
-#include "support/saved_fixtures.h"
+#include "support/fake_platform.h"
 #include "support/pixel_counts.h"
+#include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
 
+#include "core/session/session.h"
+#include "platform/qt_platform.h"
 #include "ui/answer_page.h"
 #include "ui/candidate_prompts.h"
 #include "ui/intro_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
-#include "platform/qt_platform.h"
-#include "core/session/session.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -60,8 +60,9 @@ QString runTool(const QString &tool, const QStringList &args)
 QImage pageImage(const QString &pdf, const QString &folder)
 {
     const QString stem = QDir(folder).filePath(QFileInfo(pdf).completeBaseName());
-    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, stem});
+    runTool(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem});
     return QImage(stem + QStringLiteral(".png"));
 }
 
@@ -168,8 +169,9 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     const QStringList pdfs = cups_->pdfs();
     QCOMPARE(pdfs.size(), 2);
     for (const QString &pdf : pdfs) {
-        QVERIFY2(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
-                 qPrintable(pdf));
+        QVERIFY2(
+            runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))),
+            qPrintable(pdf));
         const QImage sheet = pageImage(pdf, scratch_.path());
         QVERIFY2(!sheet.isNull(), qPrintable(pdf));
         // Scaled to the printable width of the paper, and not blank.

@@ -23,9 +23,9 @@ public:
     };
 
     // --- scripted input ---
-    double clock = 0.0;            // seconds since midnight
-    int screenTwips = 15 * 1024;   // a 1024-pixel-wide screen
-    std::deque<int> answers;       // next message box results; empty: OK for information, No for questions
+    double clock = 0.0;          // seconds since midnight
+    int screenTwips = 15 * 1024; // a 1024-pixel-wide screen
+    std::deque<int> answers;     // next message box results; empty: OK for information, No for questions
     // Called while a box is "open", before it returns: lets a test run ticks
     // and clicks inside the box's nested event loop.
     std::function<void(const Box &)> whileBoxOpen;

@@ -16,8 +16,8 @@ inline int tinted(const QImage &image, Tint tint)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            const int lead = tint == Tint::Green ? c.green() - qMax(c.red(), c.blue())
-                                                 : c.red() - qMax(c.green(), c.blue());
+            const int lead =
+                tint == Tint::Green ? c.green() - qMax(c.red(), c.blue()) : c.red() - qMax(c.green(), c.blue());
             count += lead > 40;
         }
     return count;

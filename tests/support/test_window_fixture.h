@@ -2,21 +2,21 @@
 
 #include "support/fake_platform.h"
 
-#include "ui/answer_page.h"
-#include "ui/windows.h"
+#include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/section/pace_schedules.h"
+#include "ui/answer_page.h"
 #include "ui/test_window.h"
+#include "ui/windows.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QObject>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QEvent>
-#include <QObject>
-#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>

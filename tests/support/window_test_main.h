@@ -7,7 +7,7 @@
 
 // The windows' tests run in the program's own style and font, so sizes,
 // colours and text widths are the ones a candidate sees.
-#define CADENTOR_UI_TEST_MAIN(TestClass)                                                                              \
+#define CADENTOR_UI_TEST_MAIN(TestClass)                                                                               \
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         QApplication app(argc, argv);                                                                                  \

@@ -2,19 +2,19 @@
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
-#include "ui/answer_page.h"
 #include "core/review/explanations.h"
 #include "core/review/page_help.h"
 #include "core/saved/saved_test_location.h"
-#include "ui/intro_window.h"
-#include "ui/print_window.h"
-#include "ui/windows.h"
-#include "ui/look.h"
+#include "core/section/pace_schedules.h"
 #include "core/session/maker.h"
 #include "core/session/session.h"
+#include "ui/answer_page.h"
+#include "ui/intro_window.h"
+#include "ui/look.h"
+#include "ui/print_window.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
-#include "core/section/pace_schedules.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -164,7 +164,8 @@ void TestAnswerPage::pageBuild()
 
     // The page opens with the help, in the page build's wording.
     QVERIFY(!f.columnHelpText->isHidden());
-    QCOMPARE(f.columnHelpText->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
+    QCOMPARE(f.columnHelpText->toPlainText(),
+             shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
     QCOMPARE(f.helpButton->text(), QStringLiteral("Clear Help"));
     QCOMPARE(look::background(f.helpButton), 0x80FFFFu);
     QCOMPARE(int(s.HelpShown), 1);
@@ -183,9 +184,10 @@ void TestAnswerPage::designOfTheControls()
         const char *ans;
         const char *rans;
     };
-    for (const Spelled &n : {Spelled{1, "ans1", "rans1"}, Spelled{17, "ANS17", "rans17"}, Spelled{18, "ANS18", "rans18"},
-                             Spelled{19, "ANS19", "rans19"}, Spelled{22, "ans22", "raNS22"},
-                             Spelled{23, "ans23", "RANS23"}, Spelled{41, "ans41", "rans41"}}) {
+    for (const Spelled &n :
+         {Spelled{1, "ans1", "rans1"}, Spelled{17, "ANS17", "rans17"}, Spelled{18, "ANS18", "rans18"},
+          Spelled{19, "ANS19", "rans19"}, Spelled{22, "ans22", "raNS22"}, Spelled{23, "ans23", "RANS23"},
+          Spelled{41, "ans41", "rans41"}}) {
         const AnswerPage::Row &r = f.row(n.q);
         QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.ans)), r.yourAnswer);
         QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.rans)), r.rightAnswer);
@@ -217,7 +219,8 @@ void TestAnswerPage::designOfTheControls()
     QCOMPARE(twips::rect(f.columnHelpText), twips::rect(f.explanationText));
     QCOMPARE(f.explanationText->font().family(), QStringLiteral("Arial"));
     QCOMPARE(f.columnHelpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(f.explanationText->toPlainText(), QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
+    QCOMPARE(f.explanationText->toPlainText(),
+             QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
     // The help lies over the explanation area; the figure band under both.
     const QObjectList order = f.children();
     QVERIFY(order.indexOf(f.columnHelpText) > order.indexOf(f.explanationText));
@@ -248,18 +251,31 @@ void TestAnswerPage::gridCells_data()
     const IntField none;
     const RealField noRatio;
     QTest::newRow("answered right") << IntField(33) << IntField(4) << IntField(1) << IntField(5) << RealField(0.1 * 8)
-                                    << "D" << "D" << "1:05   0.8" << false << false;
-    QTest::newRow("answered wrong, 12:30") << IntField(33) << IntField(2) << IntField(12) << IntField(30)
-                                           << RealField(0.1 * 12) << "B" << "D" << "12:30   1.2" << true << false;
-    QTest::newRow("0:07 at twice the time") << IntField(33) << IntField(4) << IntField(0) << IntField(7)
-                                            << RealField(0.1 * 20) << "D" << "D" << "0:07   2" << false << false;
+                                    << "D"
+                                    << "D"
+                                    << "1:05   0.8" << false << false;
+    QTest::newRow("answered wrong, 12:30")
+        << IntField(33) << IntField(2) << IntField(12) << IntField(30) << RealField(0.1 * 12) << "B"
+        << "D"
+        << "12:30   1.2" << true << false;
+    QTest::newRow("0:07 at twice the time")
+        << IntField(33) << IntField(4) << IntField(0) << IntField(7) << RealField(0.1 * 20) << "D"
+        << "D"
+        << "0:07   2" << false << false;
     QTest::newRow("0:07 at 2.1") << IntField(33) << IntField(4) << IntField(0) << IntField(7) << RealField(0.1 * 21)
-                                 << "D" << "D" << "0:07   2.1" << false << true;
-    QTest::newRow("on screen at the end, no choice")
-        << IntField(33) << none << none << none << noRatio << "" << "D" << ":0   " << true << false;
+                                 << "D"
+                                 << "D"
+                                 << "0:07   2.1" << false << true;
+    QTest::newRow("on screen at the end, no choice") << IntField(33) << none << none << none << noRatio << ""
+                                                     << "D"
+                                                     << ":0   " << true << false;
     QTest::newRow("on screen at the end, choice not confirmed")
-        << IntField(33) << IntField(1) << none << none << noRatio << "A" << "D" << ":0   " << true << false;
-    QTest::newRow("never reached") << none << none << none << none << noRatio << "" << "" << ":0   " << false << false;
+        << IntField(33) << IntField(1) << none << none << noRatio << "A"
+        << "D"
+        << ":0   " << true << false;
+    QTest::newRow("never reached") << none << none << none << none << noRatio << ""
+                                   << ""
+                                   << ":0   " << false << false;
 }
 
 void TestAnswerPage::gridCells()
@@ -302,7 +318,8 @@ void TestAnswerPage::scoreOnThePage()
         s.Answers[i] = q <= 20 ? int(s.CorrectAnswer[i + 28]) : s.CorrectAnswer[i + 28] % 5 + 1;
     }
     AnswerPage &f = page();
-    QCOMPARE(f.scoreBox->toPlainText(), QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
+    QCOMPARE(f.scoreBox->toPlainText(),
+             QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
     QCOMPARE(int(s.SectionScore), 45);
     QCOMPARE(int(s.PercentileTable[45]), 76);
     QCOMPARE(int(s.ReasoningCorrect + s.ReadingCompCorrect + s.GrammarCorrect), 20);
@@ -311,7 +328,8 @@ void TestAnswerPage::scoreOnThePage()
     Session &v = run(1, 1);
     v.AbilityScore = Tenths::fromCount(200);
     AnswerPage &g = page();
-    QCOMPARE(g.verbalBreakdownLabel->text(), QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
+    QCOMPARE(g.verbalBreakdownLabel->text(),
+             QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
     QCOMPARE(g.scoreBox->toPlainText(), QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
     QCOMPARE(int(v.PercentileTable[60]), 99);
 }
@@ -357,7 +375,8 @@ void TestAnswerPage::helpToggle()
 
     QTest::mouseClick(f.helpButton, Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(f.columnHelpText->toPlainText(), shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
+    QCOMPARE(f.columnHelpText->toPlainText(),
+             shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
 
     // 19 and 20 write their explanation under the help and leave it up.
     QTest::mouseClick(f.row(19).explainButton, Qt::LeftButton);
@@ -456,19 +475,26 @@ void TestAnswerPage::quit_data()
     QTest::addColumn<QString>("launched");
     QTest::addColumn<bool>("ends");
 
-    const QString gre = QStringLiteral(" Would you like to get more GRE resources and find out how to interpret your score? ");
-    const QString gmat = QStringLiteral(" Would you like to get more GMAT resources and find out how to interpret your score? ");
-    QTest::newRow("No: nothing happens") << 2 << 0 << QList<int>{Platform::kNo} << "" << "" << false;
-    QTest::newRow("Yes: the program ends") << 2 << 0 << QList<int>{Platform::kYes} << "" << "" << true;
+    const QString gre =
+        QStringLiteral(" Would you like to get more GRE resources and find out how to interpret your score? ");
+    const QString gmat =
+        QStringLiteral(" Would you like to get more GMAT resources and find out how to interpret your score? ");
+    QTest::newRow("No: nothing happens") << 2 << 0 << QList<int>{Platform::kNo} << ""
+                                         << "" << false;
+    QTest::newRow("Yes: the program ends") << 2 << 0 << QList<int>{Platform::kYes} << ""
+                                           << "" << true;
     QTest::newRow("offer GRE, Yes") << 2 << 1 << QList<int>{Platform::kYes, Platform::kYes} << gre << "/gretest.html"
                                     << true;
-    QTest::newRow("offer GMAT, Yes") << 0 << 1 << QList<int>{Platform::kYes, Platform::kYes} << gmat
-                                     << "/gmattest.html" << true;
+    QTest::newRow("offer GMAT, Yes") << 0 << 1 << QList<int>{Platform::kYes, Platform::kYes} << gmat << "/gmattest.html"
+                                     << true;
     QTest::newRow("offer GRE, No") << 2 << 1 << QList<int>{Platform::kYes, Platform::kNo} << gre << "" << true;
-    QTest::newRow("offer, GRE Verbal: none") << 3 << 1 << QList<int>{Platform::kYes} << "" << "" << true;
+    QTest::newRow("offer, GRE Verbal: none") << 3 << 1 << QList<int>{Platform::kYes} << ""
+                                             << "" << true;
     // The title bar's close button asks the same question.
-    QTest::newRow("title bar close, No") << 2 << 0 << QList<int>{Platform::kNo} << "" << "title bar" << false;
-    QTest::newRow("title bar close, Yes") << 2 << 0 << QList<int>{Platform::kYes} << "" << "title bar" << true;
+    QTest::newRow("title bar close, No") << 2 << 0 << QList<int>{Platform::kNo} << ""
+                                         << "title bar" << false;
+    QTest::newRow("title bar close, Yes") << 2 << 0 << QList<int>{Platform::kYes} << ""
+                                          << "title bar" << true;
 }
 
 void TestAnswerPage::quit()

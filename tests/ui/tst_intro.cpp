@@ -1,13 +1,13 @@
 #include "support/fake_platform.h"
 #include "support/window_test_main.h"
 
-#include "ui/intro_window.h"
-#include "ui/splash_window.h"
-#include "ui/windows.h"
-#include "ui/look.h"
 #include "core/session/session.h"
-#include "ui/twips.h"
+#include "ui/intro_window.h"
+#include "ui/look.h"
+#include "ui/splash_window.h"
 #include "ui/test_window.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -156,22 +156,29 @@ void TestIntro::designOfTheControls_data()
     QTest::addColumn<uint>("background");
 
     const uint face = look::kButtonFace;
-    QTest::newRow("helpbutt") << "helpbutt" << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
-    QTest::newRow("cadentorbutt") << "cadentorbutt" << "About the Test Cadentor" << QRect(240, 960, 1815, 375)
-                                  << face;
-    QTest::newRow("hintsbutt") << "hintsbutt" << "How to buy" << QRect(240, 1440, 1815, 375) << face;
-    QTest::newRow("Command4") << "Command4" << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
-    QTest::newRow("Command1") << "Command1" << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
-    QTest::newRow("high") << "high" << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
-    QTest::newRow("medium") << "medium" << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
-    QTest::newRow("low") << "low" << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
+    QTest::newRow("helpbutt") << "helpbutt"
+                              << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
+    QTest::newRow("cadentorbutt") << "cadentorbutt"
+                                  << "About the Test Cadentor" << QRect(240, 960, 1815, 375) << face;
+    QTest::newRow("hintsbutt") << "hintsbutt"
+                               << "How to buy" << QRect(240, 1440, 1815, 375) << face;
+    QTest::newRow("Command4") << "Command4"
+                              << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
+    QTest::newRow("Command1") << "Command1"
+                              << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
+    QTest::newRow("high") << "high"
+                          << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
+    QTest::newRow("medium") << "medium"
+                            << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
+    QTest::newRow("low") << "low"
+                         << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
     QTest::newRow("Label3") << "Label3"
                             << "Set your skill level for the Test Cadentor  (see above- About Test Cadentor for more "
                                "information). This does not adjust the skill level of the test, only the Test "
                                "Cadentor's speed."
                             << QRect(120, 3720, 2655, 1095) << face;
-    QTest::newRow("Label1") << "Label1" << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375)
-                            << face;
+    QTest::newRow("Label1") << "Label1"
+                            << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375) << face;
 }
 
 void TestIntro::designOfTheControls()

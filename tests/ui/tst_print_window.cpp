@@ -1,17 +1,17 @@
 #include "support/fake_platform.h"
-#include "support/saved_fixtures.h"
 #include "support/pixel_counts.h"
+#include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
+#include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/intro_window.h"
+#include "ui/look.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
-#include "ui/windows.h"
-#include "ui/look.h"
-#include "core/session/session.h"
 #include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -149,7 +149,7 @@ void TestPrintWindow::printTextArea()
     QCOMPARE(p.s.PrintText, expected);
     PrintWindow &f = p.f4();
     QVERIFY(f.isVisible());
-    QVERIFY(page.isVisible()); // not modal: the page stays
+    QVERIFY(page.isVisible());                                     // not modal: the page stays
     QCOMPARE(f.printText->toPlainText(), QStringLiteral("Text1")); // takes the text only when printing
 
     QTest::mouseClick(f.printButton, Qt::LeftButton);
@@ -208,7 +208,8 @@ void TestPrintWindow::failedPrintSaysWhy()
 {
     Page p;
     p.fake.printFails = true;
-    p.fake.printError = QStringLiteral("The printer \"office\" did not take the print job (Printer not accepting jobs).");
+    p.fake.printError =
+        QStringLiteral("The printer \"office\" did not take the print job (Printer not accepting jobs).");
     const QString said = QStringLiteral("Nothing was printed: %1").arg(p.fake.printError);
 
     QTest::mouseClick(p.f3().printScreenButton, Qt::LeftButton);

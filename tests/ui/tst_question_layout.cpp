@@ -1,5 +1,5 @@
-#include "support/window_test_main.h"
 #include "support/test_window_fixture.h"
+#include "support/window_test_main.h"
 
 #include "ui/shape.h"
 #include "ui/twips.h"
@@ -145,8 +145,9 @@ void TestQuestionLayout::placement()
     QCOMPARE(twips::rect(w), rect);
     QCOMPARE(!w->isHidden(), shown);
     // The pixels follow the twips.
-    QCOMPARE(w->geometry(), QRect(twips::toPixels(rect.x()), twips::toPixels(rect.y()), twips::toPixels(rect.width()),
-                                  twips::toPixels(rect.height())));
+    QCOMPARE(w->geometry(),
+             QRect(twips::toPixels(rect.x()), twips::toPixels(rect.y()), twips::toPixels(rect.width()),
+                   twips::toPixels(rect.height())));
 }
 
 void TestQuestionLayout::figureColour_data()

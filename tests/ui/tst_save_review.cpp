@@ -3,14 +3,14 @@
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
+#include "core/saved/saved_test_file.h"
+#include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/candidate_prompts.h"
-#include "core/saved/saved_test_file.h"
 #include "ui/intro_window.h"
+#include "ui/look.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
-#include "ui/look.h"
-#include "core/session/session.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,10 +32,18 @@ enum class Record { Finished, EarlyEnded, Short, Full };
 void fill(Session &s, Record r)
 {
     switch (r) {
-    case Record::Finished: fixtures::finished(s); break;
-    case Record::EarlyEnded: fixtures::earlyEnded(s); break;
-    case Record::Short: fixtures::finished(s, 5); break;
-    case Record::Full: fixtures::finished(s, 41); break;
+    case Record::Finished:
+        fixtures::finished(s);
+        break;
+    case Record::EarlyEnded:
+        fixtures::earlyEnded(s);
+        break;
+    case Record::Short:
+        fixtures::finished(s, 5);
+        break;
+    case Record::Full:
+        fixtures::finished(s, 41);
+        break;
     }
 }
 
@@ -89,10 +97,8 @@ QMap<QString, QString> pageOf(QWidget *page)
             text = b->text();
         else if (auto *a = qobject_cast<QAbstractButton *>(c))
             text = a->text();
-        shown[c->objectName()] = QStringLiteral("%1|%2|%3")
-                                     .arg(c->isVisibleTo(page))
-                                     .arg(look::background(c), 0, 16)
-                                     .arg(text);
+        shown[c->objectName()] =
+            QStringLiteral("%1|%2|%3").arg(c->isVisibleTo(page)).arg(look::background(c), 0, 16).arg(text);
     }
     return shown;
 }
@@ -200,10 +206,10 @@ void TestSaveAndReview::badFileChangesNothing_data()
     QTest::newRow("missing") << QByteArray() << false << "no saved test was found (there is no file \"%1\")";
     QTest::newRow("a folder") << QByteArray() << true << "\"%1\" is a folder, not a saved test";
     QTest::newRow("empty") << QByteArray("") << false << "the file is empty";
-    QTest::newRow("cut short") << good.left(good.indexOf(",,,,")) << false << "the file has 5 lines; a saved test has 42";
-    QTest::newRow("bad last value")
-        << good.chopped(6) + ",,,x," << false
-        << "line 42, value 4 (the seconds spent on question 41) is \"x\", which is not a number";
+    QTest::newRow("cut short") << good.left(good.indexOf(",,,,")) << false
+                               << "the file has 5 lines; a saved test has 42";
+    QTest::newRow("bad last value") << good.chopped(6)
+            + ",,,x," << false << "line 42, value 4 (the seconds spent on question 41) is \"x\", which is not a number";
     QTest::newRow("far too large") << QByteArray(2 << 20, ',') << false
                                    << "the file \"%1\" is far too large to be a saved test";
 }
@@ -228,10 +234,10 @@ void TestSaveAndReview::badFileChangesNothing()
     const FakePlatform::Box &box = run.fake.boxes.back();
     QCOMPARE(box.style, Platform::BoxStyle::Information);
     QCOMPARE(box.title, QStringLiteral("Review Prior Test"));
-    QCOMPARE(box.text, QStringLiteral("The saved test could not be reviewed: %1. Nothing was loaded.")
-                           .arg(problem.contains(QLatin1String("%1"))
-                                    ? problem.arg(QDir::toNativeSeparators(folder_->file()))
-                                    : problem));
+    QCOMPARE(box.text,
+             QStringLiteral("The saved test could not be reviewed: %1. Nothing was loaded.")
+                 .arg(problem.contains(QLatin1String("%1")) ? problem.arg(QDir::toNativeSeparators(folder_->file()))
+                                                            : problem));
     QVERIFY(run.w.introWindow().isVisible());
     QVERIFY(!run.w.hasAnswerPage());
     QCOMPARE(encodeSavedTest(savedTestOf(run.s)), before);

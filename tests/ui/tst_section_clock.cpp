@@ -1,5 +1,5 @@
-#include "support/window_test_main.h"
 #include "support/test_window_fixture.h"
+#include "support/window_test_main.h"
 
 #include "core/section/pacing.h"
 #include "core/section/section_clock.h"
@@ -159,10 +159,10 @@ void TestSectionClock::expiresOnTime()
 
 void TestSectionClock::midnight_data()
 {
-    QTest::addColumn<double>("start");        // time of day at the first tick
-    QTest::addColumn<double>("runBefore");    // seconds run before the interruption
+    QTest::addColumn<double>("start");         // time of day at the first tick
+    QTest::addColumn<double>("runBefore");     // seconds run before the interruption
     QTest::addColumn<QString>("interruption"); // what stops or disturbs the clock
-    QTest::addColumn<double>("interrupted");  // seconds it lasts (clock moves with no tick)
+    QTest::addColumn<double>("interrupted");   // seconds it lasts (clock moves with no tick)
     QTest::addColumn<double>("runAfter");
     QTest::addColumn<double>("elapsed");
     QTest::addColumn<int>("dayOffset");
@@ -172,8 +172,7 @@ void TestSectionClock::midnight_data()
     QTest::newRow("pause across midnight") << 86000.0 << 300.0 << "pause" << 200.0 << 10.0 << 310.0 << 0;
     QTest::newRow("help across midnight") << 86000.0 << 300.0 << "help" << 200.0 << 10.0 << 310.0 << 0;
     QTest::newRow("start at 00:00:00.1") << 0.1 << 10.0 << "none" << 0.0 << 0.0 << 10.0 << 0;
-    QTest::newRow("resume from pause at 00:00:00.05")
-        << 86000.0 << 390.0 << "pause" << 10.05 << 5.0 << 395.0 << 0;
+    QTest::newRow("resume from pause at 00:00:00.05") << 86000.0 << 390.0 << "pause" << 10.05 << 5.0 << 395.0 << 0;
     QTest::newRow("close help at 00:00:00.05") << 86000.0 << 390.0 << "help" << 10.05 << 5.0 << 395.0 << 0;
     // The origin lands on exactly 0 when the pause ends at the time of day
     // that equals the time used; the clock must not start over.
@@ -181,8 +180,7 @@ void TestSectionClock::midnight_data()
         << 85200.0 << 600.0 << "pause" << 600.0 << 10.0 << 610.0 << 0;
     // No tick while End Section's question is open over midnight: the first
     // tick after it still sees the restart.
-    QTest::newRow("no tick across midnight") << 86300.0 << 50.0 << "end section, No" << 100.0 << 10.0 << 160.0
-                                             << 86400;
+    QTest::newRow("no tick across midnight") << 86300.0 << 50.0 << "end section, No" << 100.0 << 10.0 << 160.0 << 86400;
     QTest::newRow("clock corrected back a second is no midnight")
         << 1000.0 << 10.0 << "clock back" << -1.0 << 5.0 << 14.0 << 0;
 }

@@ -1,11 +1,11 @@
 #include "support/fake_platform.h"
 #include "support/window_test_main.h"
 
+#include "core/session/session.h"
 #include "ui/intro_window.h"
 #include "ui/splash_window.h"
-#include "ui/windows.h"
-#include "core/session/session.h"
 #include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QPushButton>

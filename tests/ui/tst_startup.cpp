@@ -1,12 +1,12 @@
-#include "support/tenths_print.h"
 #include "support/fake_platform.h"
+#include "support/tenths_print.h"
 #include "support/window_test_main.h"
 
+#include "core/session/session.h"
 #include "ui/intro_window.h"
 #include "ui/splash_window.h"
-#include "ui/windows.h"
-#include "core/session/session.h"
 #include "ui/twips.h"
+#include "ui/windows.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -61,15 +61,18 @@ void TestStartup::configurations_data()
     QTest::addColumn<Tenths>("weight3");
     QTest::addColumn<bool>("shortInstructions");
 
-    QTest::newRow("GMAT Quant test 1") << 0 << 1 << "Math Section Test  1 : V. 8.1 12/01" << true << 3.0_tenths << false;
-    QTest::newRow("GMAT Quant test 2") << 0 << 2 << "Math Section Test  2 : V. 8.1 12/01" << false << 1.8_tenths << false;
+    QTest::newRow("GMAT Quant test 1") << 0 << 1 << "Math Section Test  1 : V. 8.1 12/01" << true << 3.0_tenths
+                                       << false;
+    QTest::newRow("GMAT Quant test 2") << 0 << 2 << "Math Section Test  2 : V. 8.1 12/01" << false << 1.8_tenths
+                                       << false;
     QTest::newRow("GMAT Verbal test 1") << 1 << 1 << "Verbal Section Test  1 : V. 8.1 12/01" << false << 1.8_tenths
                                         << false;
-    QTest::newRow("GRE Math test 3") << 2 << 3 << "GRE-Math Section Test 3 : V. 8.1 12/01" << false << 1.5_tenths << false;
+    QTest::newRow("GRE Math test 3") << 2 << 3 << "GRE-Math Section Test 3 : V. 8.1 12/01" << false << 1.5_tenths
+                                     << false;
     QTest::newRow("GRE Verbal test 1") << 3 << 1 << "GRE-Verbal Section Test  1: V. 8.1 12/01" << false << 1.5_tenths
                                        << true;
-    QTest::newRow("GRE Analytical test 2") << 4 << 2 << "GRE-Analytical Section Test  2: V. 8.1 12/01" << false
-                                           << 1.5_tenths << true;
+    QTest::newRow("GRE Analytical test 2")
+        << 4 << 2 << "GRE-Analytical Section Test  2: V. 8.1 12/01" << false << 1.5_tenths << true;
 }
 
 void TestStartup::configurations()

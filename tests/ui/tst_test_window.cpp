@@ -1,9 +1,9 @@
-#include "support/window_test_main.h"
 #include "support/test_window_fixture.h"
+#include "support/window_test_main.h"
 
 #include "core/intro/intro_texts.h"
-#include "ui/look.h"
 #include "core/section/help_page.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QSet>
@@ -203,10 +203,10 @@ void TestTestWindow::interleavings_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<bool>("ended");
 
-    QTest::newRow("time runs out in End Section's box, then Yes") << "end section Yes" << QStringList{kEndSection, kExpired}
-                                                                  << true;
-    QTest::newRow("time runs out in End Section's box, then No") << "end section No" << QStringList{kEndSection, kExpired}
-                                                                 << true;
+    QTest::newRow("time runs out in End Section's box, then Yes")
+        << "end section Yes" << QStringList{kEndSection, kExpired} << true;
+    QTest::newRow("time runs out in End Section's box, then No")
+        << "end section No" << QStringList{kEndSection, kExpired} << true;
     QTest::newRow("ticks while the time-out box is open") << "time out" << QStringList{kExpired} << true;
     QTest::newRow("time runs out in CONFIRM's refusal") << "refusal" << QStringList{kRefused, kExpired} << true;
     QTest::newRow("ticks and clicks in the last CONFIRM's box") << "last confirm" << QStringList{kFinished} << true;
@@ -286,7 +286,7 @@ void TestTestWindow::interleavings()
         f.fake.whileBoxOpen = nullptr;
         f.tick();
         QCOMPARE(f.s.ElapsedSeconds.value(), before); // the pause did not count
-        QVERIFY(form.helpText->isHidden());              // Help was not pressed
+        QVERIFY(form.helpText->isHidden());           // Help was not pressed
         QCOMPARE(f.s.Answers[1].value(), 0);          // nor a circle
     }
     f.fake.whileBoxOpen = nullptr;
@@ -303,8 +303,8 @@ void TestTestWindow::interleavings()
 void TestTestWindow::answerButtons_data()
 {
     QTest::addColumn<QString>("clicks");
-    QTest::addColumn<int>("recorded");  // Answers(1)
-    QTest::addColumn<int>("question");  // CurrentQuestion afterwards
+    QTest::addColumn<int>("recorded"); // Answers(1)
+    QTest::addColumn<int>("question"); // CurrentQuestion afterwards
     QTest::addColumn<bool>("confirmEnabled");
     QTest::addColumn<int>("beeps");
 
@@ -329,9 +329,12 @@ void TestTestWindow::answerButtons()
     QVERIFY(form.nextButton->isEnabled());
     QVERIFY(!form.confirmButton->isEnabled());
     const QHash<QString, QAbstractButton *> buttons = {
-        {QStringLiteral("A"), form.circleA},       {QStringLiteral("B"), form.circleB},
-        {QStringLiteral("C"), form.circleC},       {QStringLiteral("D"), form.circleD},
-        {QStringLiteral("E"), form.circleE},       {QStringLiteral("next"), form.nextButton},
+        {QStringLiteral("A"), form.circleA},
+        {QStringLiteral("B"), form.circleB},
+        {QStringLiteral("C"), form.circleC},
+        {QStringLiteral("D"), form.circleD},
+        {QStringLiteral("E"), form.circleE},
+        {QStringLiteral("next"), form.nextButton},
         {QStringLiteral("confirm"), form.confirmButton},
     };
     for (const QString &click : clicks.split(QLatin1Char(' '))) {

@@ -38,17 +38,17 @@
 // their members and their header files. After a rename or a move, update
 // this section only.
 // ============================================================================
+#include "core/section/pace_schedules.h"
+#include "core/session/question_weights.h"
+#include "core/session/session.h"
+#include "core/session/startup.h"
 #include "support/fake_platform.h"
 #include "ui/answer_page.h"
 #include "ui/intro_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
-#include "ui/windows.h"
-#include "core/session/question_weights.h"
-#include "core/session/session.h"
-#include "core/session/startup.h"
-#include "core/section/pace_schedules.h"
 #include "ui/test_window.h"
+#include "ui/windows.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,10 +167,11 @@ constexpr double kClock = 36000.5;      // 10:00:00.5
 
 // Every picture, in the order taken.
 const QStringList kShots = {
-    QStringLiteral("splash"),       QStringLiteral("intro"),       QStringLiteral("question1"),
-    QStringLiteral("question2"),    QStringLiteral("question8"),   QStringLiteral("question9"),
-    QStringLiteral("answer_page"),  QStringLiteral("answer_page_help"),
-    QStringLiteral("explanation"),  QStringLiteral("print_window"),
+    QStringLiteral("splash"),      QStringLiteral("intro"),
+    QStringLiteral("question1"),   QStringLiteral("question2"),
+    QStringLiteral("question8"),   QStringLiteral("question9"),
+    QStringLiteral("answer_page"), QStringLiteral("answer_page_help"),
+    QStringLiteral("explanation"), QStringLiteral("print_window"),
 };
 
 // The fixed section: questions 1..20 answered, question 21 on the screen with
@@ -216,8 +217,8 @@ public:
             return;
         }
         taken_ << name;
-        std::printf("%-22s %4d x %-4d %s\n", qPrintable(name + QStringLiteral(".png")), image.width(),
-                    image.height(), qPrintable(path));
+        std::printf("%-22s %4d x %-4d %s\n", qPrintable(name + QStringLiteral(".png")), image.width(), image.height(),
+                    qPrintable(path));
     }
 
     bool allTaken() const { return !failed_ && taken_ == kShots; }
@@ -334,8 +335,9 @@ int compareFolders(const QString &a, const QString &b)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: cadentor_screenshots OUTDIR\n"
-                         "       cadentor_screenshots --compare DIR_A DIR_B\n");
+    std::fprintf(stderr,
+                 "usage: cadentor_screenshots OUTDIR\n"
+                 "       cadentor_screenshots --compare DIR_A DIR_B\n");
     return 2;
 }
 

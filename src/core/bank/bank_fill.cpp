@@ -52,7 +52,10 @@ std::shared_ptr<const Composition> compose(const QString &blankLine, const QStri
     const auto &items = bank::delivered().items;
     c->rows.reserve(items.size());
     for (const bank::Item &item : items) {
-        Composition::Row row{item.index, item.stem.compose(blankLine, lineBreak), {}, item.key,
+        Composition::Row row{item.index,
+                             item.stem.compose(blankLine, lineBreak),
+                             {},
+                             item.key,
                              item.explanation.compose(blankLine, lineBreak)};
         for (std::size_t i = 0; i < row.choices.size(); ++i)
             row.choices[i] = item.choices[i].compose(blankLine, lineBreak);

@@ -99,8 +99,8 @@ QString toTemplate(QStringView raw, const QString &email, TextTemplate &out)
         if (close < 0)
             return QStringLiteral("unclosed marker");
         const QStringView name = raw.mid(open, close - open + 1);
-        const auto known = std::find_if(kMarkers.begin(), kMarkers.end(),
-                                        [&](const auto &m) { return name == m.first; });
+        const auto known =
+            std::find_if(kMarkers.begin(), kMarkers.end(), [&](const auto &m) { return name == m.first; });
         if (known == kMarkers.end())
             return QStringLiteral("unknown marker %1").arg(name);
         switch (known->second) {

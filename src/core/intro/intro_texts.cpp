@@ -24,7 +24,6 @@ constexpr std::array<TitlePieces, 5> kTitles = {{
     {"GRE-Analytical Section Test ", ": V. 8.1 12/01"},
 }};
 
-
 QStringList concat(std::initializer_list<QStringList> parts)
 {
     QStringList out;
@@ -131,8 +130,11 @@ QStringList grammarParagraph()
 QStringList startupInstructions(int testKind)
 {
     if (isGmat(testKind))
-        return concat({{QStringLiteral("GMAT Instructions")}, howToAnswer(testKind), timing(testKind),
-                       gmatMathHelp(), {QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)")},
+        return concat({{QStringLiteral("GMAT Instructions")},
+                       howToAnswer(testKind),
+                       timing(testKind),
+                       gmatMathHelp(),
+                       {QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)")},
                        grammarParagraph()});
     return instructionsPage(testKind);
 }
@@ -145,9 +147,16 @@ QStringList shortInstructions()
 QStringList instructionsPage(int testKind)
 {
     if (isGmat(testKind))
-        return concat({{QStringLiteral("GMAT Instructions")}, howToAnswer(testKind), timing(testKind),
-                       gmatMathHelp(), {QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")}, grammarParagraph()});
-    return concat({{QStringLiteral("GRE Instructions")}, howToAnswer(testKind), timing(testKind), greMathHelp(),
+        return concat({{QStringLiteral("GMAT Instructions")},
+                       howToAnswer(testKind),
+                       timing(testKind),
+                       gmatMathHelp(),
+                       {QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")},
+                       grammarParagraph()});
+    return concat({{QStringLiteral("GRE Instructions")},
+                   howToAnswer(testKind),
+                   timing(testKind),
+                   greMathHelp(),
                    greVerbalHelp()});
 }
 
@@ -164,66 +173,66 @@ QStringList cadentorPage(int testKind)
         "Remember that the test adapts to you: the better you answer, the harder the questions become, and the "
         "reverse. Very hard questions are therefore a good sign.");
     if (isGmat(testKind))
-        return concat({
-            {QStringLiteral("HOW THE GMAT CADENTOR WORKS"),
-             QStringLiteral("The GMAT Cadentor is our pacing training system for the GMAT CAT."),
-             QStringLiteral("It sets a pace from the skill level you enter (High: 85+ percentile, Medium: between "
-                            "50 and 84, Low: below 50) and shows a number on top, with the time remaining below "
-                            "it. A number such as \"12.2\" means that you should be about two tenths of the way "
-                            "through question 12. Our web page on the Cadentor (%1) explains it further.")
-                 .arg(site("/cadentor")),
-             adapts, QStringLiteral("FINISHING THE TEST ON TIME"),
-             QStringLiteral("The Cadentor helps you finish every question before time runs out, since unfinished "
-                            "questions are penalised, without being so far ahead that you waste 10 to 20 minutes "
-                            "on the last question. There is no going back to earlier questions."),
-             QStringLiteral("ACCELERATING PROPERLY"),
-             QStringLiteral("The first questions count much more than the later ones, so go slowly at the start "
-                            "and faster at the end."),
-             QStringLiteral("Questions # 1-11"),
-             QStringLiteral("The Cadentor goes slowly here: it is a brake for the all-important first questions, "
-                            "above all the first 5."),
-             QStringLiteral("Question #12-24"),
-             QStringLiteral("The Cadentor speeds up to a \"normal\" pace. If you are far ahead of it by question "
-                            "#13, take that as a warning sign."),
-             QStringLiteral("Question #25-end"),
-             QStringLiteral("The Cadentor goes quickly. Move rapidly, and guess more if you are behind."),
-             QStringLiteral("KNOWING WHEN TO CALL IT QUITS"),
-             QStringLiteral("If the Cadentor shows \"10.0,\" when you start a question and \"11.5,\" a few minutes "
-                            "later, you have spent 1.5 times the assigned time on that question."),
-             QStringLiteral("USING THE GMAT CADENTOR"),
-             QStringLiteral("You can buy or rent a watch with the Cadentor built in from our web page (%1).")
-                 .arg(site("/watch"))},
-            hints});
-    return concat({
-        {QStringLiteral("HOW THE TEST CADENTOR WORKS"),
-         QStringLiteral("The Test Cadentor is our pacing training system for the GRE CAT."),
-         QStringLiteral("It sets a pace from the skill level you enter (High: 85+ percentile, Medium: between 50 "
-                        "and 84, Low: below 50) and shows a number such as \"12.0\", meaning that you should be "
-                        "about on question 12. Our web page on the Test Cadentor (%1) explains it further.")
-             .arg(site("/cadentor")),
-         adapts, QStringLiteral("FINISHING THE TEST ON TIME"),
-         QStringLiteral("The Test Cadentor helps you finish every question before time runs out, since unfinished "
-                        "questions are penalised, without being so far ahead that you waste 10 to 20 minutes on "
-                        "the last question. There is no going back to earlier questions."),
-         QStringLiteral("ACCELERATING PROPERLY"),
-         QStringLiteral("The first questions count much more than the later ones, so go slowly at the start and "
-                        "faster at the end."),
-         QStringLiteral("Questions 1 through 9 on the GRE Math: (first 1/3 of questions)"),
-         QStringLiteral("The Test Cadentor goes slowly here: it is a brake for the all-important first 5 "
-                        "questions."),
-         QStringLiteral("Questions 10 through 18 on the GRE Math: (second 1/3 of questions)"),
-         QStringLiteral("The Test Cadentor speeds up to a \"normal\" pace. If you are far ahead of it by question "
-                        "#13, take that as a warning sign."),
-         QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)"),
-         QStringLiteral("The Test Cadentor goes quickly. Move rapidly, and guess if you are behind."),
-         QStringLiteral("KNOWING WHEN TO CALL IT QUITS"),
-         QStringLiteral("If the Test Cadentor shows \"10\" when you start a question and \"11.5,\" later, you have "
-                        "spent 1.5 times the suggested time on that question."),
-         QStringLiteral("USING THE TEST CADENTOR"),
-         QStringLiteral("A watch with the Test Cadentor built in, for your other tests, is offered on our web page "
-                        "(%1).")
-             .arg(site("/watch"))},
-        hints});
+        return concat(
+            {{QStringLiteral("HOW THE GMAT CADENTOR WORKS"),
+              QStringLiteral("The GMAT Cadentor is our pacing training system for the GMAT CAT."),
+              QStringLiteral("It sets a pace from the skill level you enter (High: 85+ percentile, Medium: between "
+                             "50 and 84, Low: below 50) and shows a number on top, with the time remaining below "
+                             "it. A number such as \"12.2\" means that you should be about two tenths of the way "
+                             "through question 12. Our web page on the Cadentor (%1) explains it further.")
+                  .arg(site("/cadentor")),
+              adapts, QStringLiteral("FINISHING THE TEST ON TIME"),
+              QStringLiteral("The Cadentor helps you finish every question before time runs out, since unfinished "
+                             "questions are penalised, without being so far ahead that you waste 10 to 20 minutes "
+                             "on the last question. There is no going back to earlier questions."),
+              QStringLiteral("ACCELERATING PROPERLY"),
+              QStringLiteral("The first questions count much more than the later ones, so go slowly at the start "
+                             "and faster at the end."),
+              QStringLiteral("Questions # 1-11"),
+              QStringLiteral("The Cadentor goes slowly here: it is a brake for the all-important first questions, "
+                             "above all the first 5."),
+              QStringLiteral("Question #12-24"),
+              QStringLiteral("The Cadentor speeds up to a \"normal\" pace. If you are far ahead of it by question "
+                             "#13, take that as a warning sign."),
+              QStringLiteral("Question #25-end"),
+              QStringLiteral("The Cadentor goes quickly. Move rapidly, and guess more if you are behind."),
+              QStringLiteral("KNOWING WHEN TO CALL IT QUITS"),
+              QStringLiteral("If the Cadentor shows \"10.0,\" when you start a question and \"11.5,\" a few minutes "
+                             "later, you have spent 1.5 times the assigned time on that question."),
+              QStringLiteral("USING THE GMAT CADENTOR"),
+              QStringLiteral("You can buy or rent a watch with the Cadentor built in from our web page (%1).")
+                  .arg(site("/watch"))},
+             hints});
+    return concat(
+        {{QStringLiteral("HOW THE TEST CADENTOR WORKS"),
+          QStringLiteral("The Test Cadentor is our pacing training system for the GRE CAT."),
+          QStringLiteral("It sets a pace from the skill level you enter (High: 85+ percentile, Medium: between 50 "
+                         "and 84, Low: below 50) and shows a number such as \"12.0\", meaning that you should be "
+                         "about on question 12. Our web page on the Test Cadentor (%1) explains it further.")
+              .arg(site("/cadentor")),
+          adapts, QStringLiteral("FINISHING THE TEST ON TIME"),
+          QStringLiteral("The Test Cadentor helps you finish every question before time runs out, since unfinished "
+                         "questions are penalised, without being so far ahead that you waste 10 to 20 minutes on "
+                         "the last question. There is no going back to earlier questions."),
+          QStringLiteral("ACCELERATING PROPERLY"),
+          QStringLiteral("The first questions count much more than the later ones, so go slowly at the start and "
+                         "faster at the end."),
+          QStringLiteral("Questions 1 through 9 on the GRE Math: (first 1/3 of questions)"),
+          QStringLiteral("The Test Cadentor goes slowly here: it is a brake for the all-important first 5 "
+                         "questions."),
+          QStringLiteral("Questions 10 through 18 on the GRE Math: (second 1/3 of questions)"),
+          QStringLiteral("The Test Cadentor speeds up to a \"normal\" pace. If you are far ahead of it by question "
+                         "#13, take that as a warning sign."),
+          QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)"),
+          QStringLiteral("The Test Cadentor goes quickly. Move rapidly, and guess if you are behind."),
+          QStringLiteral("KNOWING WHEN TO CALL IT QUITS"),
+          QStringLiteral("If the Test Cadentor shows \"10\" when you start a question and \"11.5,\" later, you have "
+                         "spent 1.5 times the suggested time on that question."),
+          QStringLiteral("USING THE TEST CADENTOR"),
+          QStringLiteral("A watch with the Test Cadentor built in, for your other tests, is offered on our web page "
+                         "(%1).")
+              .arg(site("/watch"))},
+         hints});
 }
 
 QStringList howToBuyPage()

@@ -16,12 +16,12 @@ QString titleLabel(int testKind, int testNumber);
 QString joinParagraphs(const QStringList &paragraphs, const QString &blankLine);
 
 // Pieces shared with the test window's help page.
-QStringList howToAnswer(int testKind);      // "HOW TO ANSWER QUESTIONS" and its paragraph
-QStringList timing(int testKind);           // "TIMING" and its paragraph
-QStringList greMathHelp();                  // "(Quantitative) MATH HELP" and the comparison paragraph
-QStringList greVerbalHelp();                // "(GRE-Verbal) VERBAL HELP" and three paragraphs
-QStringList gmatMathHelp();                 // "(QUANTITATIVE) MATH HELP", data sufficiency, A) to E)
-QStringList grammarParagraph();             // the paragraph under the grammar heading
+QStringList howToAnswer(int testKind); // "HOW TO ANSWER QUESTIONS" and its paragraph
+QStringList timing(int testKind);      // "TIMING" and its paragraph
+QStringList greMathHelp();             // "(Quantitative) MATH HELP" and the comparison paragraph
+QStringList greVerbalHelp();           // "(GRE-Verbal) VERBAL HELP" and three paragraphs
+QStringList gmatMathHelp();            // "(QUANTITATIVE) MATH HELP", data sufficiency, A) to E)
+QStringList grammarParagraph();        // the paragraph under the grammar heading
 
 // Start-up instructions put into the intro window's text area at load.
 QStringList startupInstructions(int testKind);

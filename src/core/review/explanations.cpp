@@ -81,8 +81,7 @@ struct Behaviour {
     FigureRule figures;
 };
 constexpr Behaviour kBehaviours[] = {
-    {2, true, FigureRule::Question2},
-    {9, true, FigureRule::Question9},
+    {2, true, FigureRule::Question2},   {9, true, FigureRule::Question9},
     {16, true, FigureRule::LayoutOnly}, // leaves question 2's figure as it is
     {19, false, FigureRule::Standard},  // 19 and 20 leave the help as it is
     {20, false, FigureRule::Standard},
@@ -101,9 +100,8 @@ QString body(const Session &s, int b, const Member &m, bool fiveChoices)
     const QString &crLf = separators::kCrLf;
     const QString gap = crLf + crLf;
     const auto i = std::size_t(b);
-    QString out = s.QuestionText[i] + gap + QLatin1String(m.firstLabel) + s.ChoiceA[i] + gap
-        + QStringLiteral("B) ") + s.ChoiceB[i] + gap + QStringLiteral("C) ") + s.ChoiceC[i] + gap
-        + QStringLiteral("D) ") + s.ChoiceD[i] + gap;
+    QString out = s.QuestionText[i] + gap + QLatin1String(m.firstLabel) + s.ChoiceA[i] + gap + QStringLiteral("B) ")
+        + s.ChoiceB[i] + gap + QStringLiteral("C) ") + s.ChoiceC[i] + gap + QStringLiteral("D) ") + s.ChoiceD[i] + gap;
     if (fiveChoices)
         out += QLatin1String(m.fifthLabel) + s.ChoiceE[i] + gap;
     return out + s.Explanation[i];

@@ -2,8 +2,8 @@
 
 #include "core/session/session.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -12,8 +12,7 @@ namespace {
 
 // ---------------------------------------------------------------- writing
 
-template <class T>
-QByteArray fieldText(const Field<T> &f)
+template <class T> QByteArray fieldText(const Field<T> &f)
 {
     if (!f.isSet())
         return {};
@@ -25,8 +24,7 @@ QByteArray fieldText(const Field<T> &f)
         return f.value().text().toLatin1();
 }
 
-template <class... F>
-void writeLine(QByteArray &out, const F &...fields)
+template <class... F> void writeLine(QByteArray &out, const F &...fields)
 {
     bool first = true;
     ((out += (first ? QByteArray() : QByteArray(",")) + fieldText(fields), first = false), ...);
@@ -158,8 +156,8 @@ QString numberText(double v)
 }
 
 struct ReadValue {
-    std::optional<double> value; // empty field: unset
-    QString problem;             // empty when the value is good
+    std::optional<double> value;  // empty field: unset
+    QString problem;              // empty when the value is good
     std::optional<Tenths> tenths; // the exact value of a Kind::Tenths field
 };
 
@@ -180,7 +178,8 @@ ReadValue readValue(const RawField &field, const Rule &rule)
     const auto [end, ec] = std::from_chars(first, last, v);
     // Too large for a double, or so small that it would not read back the
     // same after writing: no file of this program holds such a value.
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && (!std::isfinite(v) || (v != 0 && std::fabs(v) < DBL_MIN))))
+    if (ec == std::errc::result_out_of_range
+        || (ec == std::errc() && (!std::isfinite(v) || (v != 0 && std::fabs(v) < DBL_MIN))))
         return bad(QStringLiteral("%1, which is out of range").arg(shown(field.text)));
     if (ec != std::errc() || end != last)
         return bad(QStringLiteral("\"%1\", which is not a number").arg(shown(field.text)));
@@ -204,8 +203,7 @@ ReadValue readValue(const RawField &field, const Rule &rule)
     return {v, {}, exact};
 }
 
-template <class T>
-void take(Field<T> &f, const ReadValue &r)
+template <class T> void take(Field<T> &f, const ReadValue &r)
 {
     if (!r.value)
         f.reset();
@@ -247,7 +245,8 @@ bool readRecord(const std::vector<RawField> &fields, const std::array<Rule, N> &
 
 bool SavedTest::sameAs(const SavedTest &o) const
 {
-    if (!AbilityScore.sameAs(o.AbilityScore) || !SetSize.sameAs(o.SetSize) || !CurrentQuestion.sameAs(o.CurrentQuestion))
+    if (!AbilityScore.sameAs(o.AbilityScore) || !SetSize.sameAs(o.SetSize)
+        || !CurrentQuestion.sameAs(o.CurrentQuestion))
         return false;
     for (int n = 1; n <= kQuestions; ++n) {
         const Question &a = question[n];
@@ -355,7 +354,8 @@ SavedTestRead decodeSavedTest(QByteArrayView bytes)
             return {{}, QStringLiteral("the file has more than %1 lines").arg(SavedTest::kLines)};
     }
     if (int(lines.size()) < SavedTest::kLines)
-        return {{}, QStringLiteral("the file has %1 lines; a saved test has %2").arg(lines.size()).arg(SavedTest::kLines)};
+        return {{},
+                QStringLiteral("the file has %1 lines; a saved test has %2").arg(lines.size()).arg(SavedTest::kLines)};
 
     SavedTest t;
     QString error;
@@ -371,10 +371,11 @@ SavedTestRead decodeSavedTest(QByteArrayView bytes)
     take(t.CurrentQuestion, head[2]);
     // The question reached is at most one past the last question.
     if (t.CurrentQuestion > t.SetSize + 1)
-        return {{}, QStringLiteral("line 1, value 3 (the question reached) is %1, more than one past the last "
-                                   "of %2 questions")
-                        .arg(t.CurrentQuestion.value())
-                        .arg(t.SetSize.value())};
+        return {{},
+                QStringLiteral("line 1, value 3 (the question reached) is %1, more than one past the last "
+                               "of %2 questions")
+                    .arg(t.CurrentQuestion.value())
+                    .arg(t.SetSize.value())};
 
     for (int n = 1; n <= SavedTest::kQuestions; ++n) {
         const int line = n + 1;

@@ -56,8 +56,9 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
         return fail(QStringLiteral("the file \"%1\" could not be created (%2)").arg(shown, file.errorString()));
     const qint64 written = file.write(bytes);
     if (written != bytes.size() || file.size() != bytes.size()) {
-        const QString why = written < 0 ? file.errorString()
-                                        : QStringLiteral("only %1 of %2 bytes went to disk").arg(written).arg(bytes.size());
+        const QString why = written < 0
+            ? file.errorString()
+            : QStringLiteral("only %1 of %2 bytes went to disk").arg(written).arg(bytes.size());
         file.cancelWriting();
         return fail(QStringLiteral("the file \"%1\" could not be written (%2)").arg(shown, why));
     }

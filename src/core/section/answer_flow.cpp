@@ -35,8 +35,8 @@ int setOffsetFor(Tenths abilityScore, int setSize, bool fourSets)
 {
     const std::span<const Tenths> thresholds =
         fourSets ? std::span<const Tenths>(kFourSetThresholds) : std::span<const Tenths>(kThreeSetThresholds);
-    const auto reached = std::count_if(thresholds.begin(), thresholds.end(),
-                                       [abilityScore](Tenths t) { return !(abilityScore < t); });
+    const auto reached =
+        std::count_if(thresholds.begin(), thresholds.end(), [abilityScore](Tenths t) { return !(abilityScore < t); });
     return int(reached) * setSize;
 }
 

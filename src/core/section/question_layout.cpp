@@ -42,7 +42,8 @@ constexpr StandardRow kStandardRows[] = {
 };
 // Tops of the option button and the answer box of A to E, both screens.
 constexpr std::array<int, 5> kStandardTops = {2780, 3400, 4000, 4600, 5200};
-constexpr unsigned kStandardHidden = bits({Control::Chart, Control::FigureRectangle, Control::FigureSemicircle, Control::Passage});
+constexpr unsigned kStandardHidden =
+    bits({Control::Chart, Control::FigureRectangle, Control::FigureSemicircle, Control::Passage});
 
 // Questions 2 and 9 keep the question before's lefts, widths and answer
 // positions and change only this, by test number.
@@ -97,18 +98,12 @@ constexpr Box kBesidePassageWide = {4450, 450, 5000, 2300};
 constexpr Box kAcross = {980, 450, 7485, 2235};
 constexpr Box kAcrossLarge = {1080, 480, 7485, 2230};
 constexpr VerbalRow kVerbalRows[] = {
-    {1, false, true, kBesidePassage, 4450, 4810, 4500},
-    {1, true, true, kBesidePassageWide, 4450, 4810, 4500},
-    {3, false, true, kBesidePassage, 4450, 4810, 4500},
-    {3, true, true, kBesidePassage, 4450, 4810, 4500},
-    {4, false, true, kBesidePassage, 4450, 4810, 4500},
-    {4, true, true, kBesidePassage, 4450, 4810, 4500},
-    {1, false, false, kAcross, 980, 1300, 8000},
-    {1, true, false, kAcrossLarge, 1080, 1400, 8000},
-    {3, false, false, kAcross, 980, 1300, 8000},
-    {3, true, false, kAcrossLarge, 1080, 1400, 8000},
-    {4, false, false, kAcross, 980, 1300, 8000},
-    {4, true, false, kAcross, 980, 1300, 8000},
+    {1, false, true, kBesidePassage, 4450, 4810, 4500}, {1, true, true, kBesidePassageWide, 4450, 4810, 4500},
+    {3, false, true, kBesidePassage, 4450, 4810, 4500}, {3, true, true, kBesidePassage, 4450, 4810, 4500},
+    {4, false, true, kBesidePassage, 4450, 4810, 4500}, {4, true, true, kBesidePassage, 4450, 4810, 4500},
+    {1, false, false, kAcross, 980, 1300, 8000},        {1, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {3, false, false, kAcross, 980, 1300, 8000},        {3, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {4, false, false, kAcross, 980, 1300, 8000},        {4, true, false, kAcross, 980, 1300, 8000},
 };
 
 constexpr PassageGroup kPassageGroups[] = {

@@ -39,9 +39,10 @@ enum class Control {
 constexpr std::size_t kControlCount = std::size_t(Control::HelpButton) + 1;
 
 // The five option buttons and the five answer boxes, A to E.
-constexpr std::array<Control, 5> kCircles = {Control::CircleA, Control::CircleB, Control::CircleC, Control::CircleD, Control::CircleE};
-constexpr std::array<Control, 5> kAnswerBoxes = {Control::ChoiceA, Control::ChoiceB, Control::ChoiceC,
-                                                 Control::ChoiceD, Control::ChoiceE};
+constexpr std::array<Control, 5> kCircles = {Control::CircleA, Control::CircleB, Control::CircleC, Control::CircleD,
+                                             Control::CircleE};
+constexpr std::array<Control, 5> kAnswerBoxes = {Control::ChoiceA, Control::ChoiceB, Control::ChoiceC, Control::ChoiceD,
+                                                 Control::ChoiceE};
 // The button row, left to right.
 constexpr std::array<Control, 5> kButtonRow = {Control::ConfirmButton, Control::PauseButton, Control::QuitButton,
                                                Control::EndSectionButton, Control::HelpButton};

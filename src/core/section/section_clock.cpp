@@ -78,7 +78,8 @@ QString timeLeftCaption(TimeLeftInputs inputs)
         return QStringLiteral(" ");
     if (inputs.seconds == TimeLeftInputs::kWholeMinutes)
         return signedText(inputs.minutes) + QStringLiteral(": 00");
-    return signedText(inputs.minutes) + QStringLiteral(": ") + QStringLiteral("%1").arg(inputs.seconds, 2, 10, QLatin1Char('0'));
+    return signedText(inputs.minutes) + QStringLiteral(": ")
+        + QStringLiteral("%1").arg(inputs.seconds, 2, 10, QLatin1Char('0'));
 }
 
 bool pauseFlashBlank(double firstReading, double secondReading)

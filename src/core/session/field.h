@@ -10,8 +10,7 @@
 // Unset is a state of its own: it counts as 0 in arithmetic and comparisons
 // (through the conversion to T), shows as empty text, and is saved as an
 // empty field, so a written 0 and "never written" stay apart.
-template <class T>
-class Field {
+template <class T> class Field {
 public:
     constexpr Field() = default;
     constexpr Field(T v) : set_(true), v_(v) {} // NOLINT: a plain value writes the field

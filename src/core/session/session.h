@@ -14,10 +14,8 @@ struct Session {
     static constexpr int kBankSlots = 201;    // bank indices 0..200
     static constexpr int kPassageSlots = 101; // passage numbers 0..100
 
-    template <class T>
-    using PerQuestion = std::array<T, kQuestionSlots>;
-    template <class T>
-    using PerItem = std::array<T, kBankSlots>;
+    template <class T> using PerQuestion = std::array<T, kQuestionSlots>;
+    template <class T> using PerItem = std::array<T, kBankSlots>;
 
     // --- configuration and derived flags (start-up) ---
     IntField TestKind;           // 0 GMAT Quant, 1 GMAT Verbal, 2 GRE Math, 3 GRE Verbal, 4 GRE Analytical

@@ -7,7 +7,8 @@ QString Tenths::text() const
     if (tenth == 0)
         return QString::number(whole);
     const QString sign = count_ < 0 ? QStringLiteral("-") : QString();
-    return sign + QString::number(whole < 0 ? -whole : whole) + QLatin1Char('.') + QString::number(tenth < 0 ? -tenth : tenth);
+    return sign + QString::number(whole < 0 ? -whole : whole) + QLatin1Char('.')
+        + QString::number(tenth < 0 ? -tenth : tenth);
 }
 
 std::optional<Tenths> Tenths::parse(QByteArrayView t)

@@ -196,9 +196,9 @@ void TestBankFill::refillChangesOnlyTheSeparators()
     // running ticks, the help closed, a second reference, the review of a
     // prior test, and back to a pair composed earlier.
     const QList<std::pair<QString, QString>> sequence{
-        {separators::kDoubleCrLf, separators::kCr},   {separators::kDoubleCrLf, separators::kCrLf},
-        {separators::kCrLf, separators::kCrLf},       {QStringLiteral("<p>"), QStringLiteral("<br>")},
-        {separators::kCrLf, separators::kCrLf},       {separators::kDoubleCrLf, separators::kCrLf},
+        {separators::kDoubleCrLf, separators::kCr}, {separators::kDoubleCrLf, separators::kCrLf},
+        {separators::kCrLf, separators::kCrLf},     {QStringLiteral("<p>"), QStringLiteral("<br>")},
+        {separators::kCrLf, separators::kCrLf},     {separators::kDoubleCrLf, separators::kCrLf},
     };
     Session s;
     for (const auto &[blankLine, lineBreak] : sequence) {
@@ -261,19 +261,18 @@ void TestBankFill::chartItemsAreWorkedFromTheChart()
         total += bar.value;
     }
     const Session s = filledSession();
-    QVERIFY(s.Explanation[65].contains(values.join(QStringLiteral(" + ")) + QStringLiteral(" = ") + QString::number(total)));
+    QVERIFY(s.Explanation[65].contains(values.join(QStringLiteral(" + ")) + QStringLiteral(" = ")
+                                       + QString::number(total)));
     auto valueOf = [](const char *month) {
         for (const auto &bar : bank::chart::kBars)
             if (qstrcmp(bar.label, month) == 0)
                 return bar.value;
         return -1;
     };
-    QVERIFY(s.Explanation[9].contains(QStringLiteral("%1 cars were sold in May and %2 in February")
-                                          .arg(valueOf("May"))
-                                          .arg(valueOf("Feb"))));
-    QVERIFY(s.Explanation[37].contains(QStringLiteral("%1 cars were sold in March and %2 in April")
-                                           .arg(valueOf("Mar"))
-                                           .arg(valueOf("Apr"))));
+    QVERIFY(s.Explanation[9].contains(
+        QStringLiteral("%1 cars were sold in May and %2 in February").arg(valueOf("May")).arg(valueOf("Feb"))));
+    QVERIFY(s.Explanation[37].contains(
+        QStringLiteral("%1 cars were sold in March and %2 in April").arg(valueOf("Mar")).arg(valueOf("Apr"))));
 }
 
 QTEST_GUILESS_MAIN(TestBankFill)

@@ -72,8 +72,7 @@ void TestBankText::parsesAndComposes()
     QCOMPARE(first.stem.compose(kBlank, kBreak), QStringLiteral("<BL>If x² = 9 and x > 0, what is x?"));
     QCOMPARE(first.choices[1].compose(kBlank, kBreak), QStringLiteral("3"));
     QCOMPARE(first.choices[4].compose(kBlank, kBreak), QStringLiteral("¼"));
-    QCOMPARE(first.explanation.compose(kBlank, kBreak),
-             QStringLiteral("(B) 3 × 3 = 9.<BL>Write to help@example.org"));
+    QCOMPARE(first.explanation.compose(kBlank, kBreak), QStringLiteral("(B) 3 × 3 = 9.<BL>Write to help@example.org"));
     // the same template takes whatever separators are in force
     QCOMPARE(first.stem.compose(QStringLiteral("\r\n\r\n"), kBreak),
              QStringLiteral("\r\n\r\nIf x² = 9 and x > 0, what is x?"));
@@ -99,7 +98,8 @@ void TestBankText::rejectsMalformedItems_data()
     QTest::newRow("index not a number") << "[four]\n" + body << "line 1: bad item header" << false;
     QTest::newRow("index used twice") << "[4]\n" + body + "[4]\n" + body << "line 10: bank index 4 used twice" << true;
     QTest::newRow("field twice") << "[4]\nA: z\n" + body << "line 4: field \"A\" given twice" << false;
-    QTest::newRow("no key") << "[4]\n" + QString(body).remove(QStringLiteral("key: A\n")) << "line 1: item 4 has no key" << false;
+    QTest::newRow("no key") << "[4]\n" + QString(body).remove(QStringLiteral("key: A\n")) << "line 1: item 4 has no key"
+                            << false;
     QTest::newRow("empty stem") << "[4]\nstem:\n" + body.mid(8) << "line 1: item 4 has no stem" << false;
     QTest::newRow("no E line") << "[4]\n" + QString(body).remove(QStringLiteral("E: e\n"))
                                << "line 1: item 4 has no E line" << false;
@@ -107,10 +107,13 @@ void TestBankText::rejectsMalformedItems_data()
                            << "line 8: key \"F\" is not one of A to E" << false;
     QTest::newRow("key AB") << "[4]\n" + QString(body).replace(QStringLiteral("key: A"), QStringLiteral("key: AB"))
                             << "line 8: key \"AB\"" << false;
-    QTest::newRow("key on the empty E")
-        << "[4]\n" + QString(body).replace(QStringLiteral("E: e"), QStringLiteral("E:")).replace(QStringLiteral("key: A"), QStringLiteral("key: E"))
-        << "line 8: key E names an empty choice" << false;
-    QTest::newRow("unknown marker") << "[4]\nstem: {Blankline}s\n" + body.mid(8) << "line 2: unknown marker {Blankline}" << false;
+    QTest::newRow("key on the empty E") << "[4]\n"
+            + QString(body)
+                  .replace(QStringLiteral("E: e"), QStringLiteral("E:"))
+                  .replace(QStringLiteral("key: A"), QStringLiteral("key: E"))
+                                        << "line 8: key E names an empty choice" << false;
+    QTest::newRow("unknown marker") << "[4]\nstem: {Blankline}s\n" + body.mid(8) << "line 2: unknown marker {Blankline}"
+                                    << false;
     QTest::newRow("unclosed marker") << "[4]\nstem: {BlankLine s\n" + body.mid(8) << "line 2: unclosed marker" << false;
     QTest::newRow("stray brace") << "[4]\nstem: s}\n" + body.mid(8) << "line 2: '}' without a marker" << false;
     QTest::newRow("continuation without field") << "[4]\n  more\n" + body << "line 2: continuation line" << false;

@@ -25,13 +25,12 @@ void TestGridCells::timeCell_data()
 
     QTest::newRow("1:05 at 0.8") << IntField(1) << IntField(5) << RealField(0.1 * 8) << "1:05   0.8" << false;
     QTest::newRow("12:30") << IntField(12) << IntField(30) << RealField(0.1 * 12) << "12:30   1.2" << false;
-    QTest::newRow("0:07 at twice the time") << IntField(0) << IntField(7) << RealField(0.1 * 20) << "0:07   2"
-                                            << false;
+    QTest::newRow("0:07 at twice the time") << IntField(0) << IntField(7) << RealField(0.1 * 20) << "0:07   2" << false;
     QTest::newRow("0:07 at 2.1") << IntField(0) << IntField(7) << RealField(0.1 * 21) << "0:07   2.1" << true;
-    QTest::newRow("0.1 x 3 is written 0.3") << IntField(0) << IntField(59) << RealField(0.1 * 3) << "0:59   0.3"
-                                            << false;
-    QTest::newRow("confirmed in the same second") << IntField(0) << IntField(0) << RealField(0.0) << "0:00   0"
-                                                  << false;
+    QTest::newRow("0.1 x 3 is written 0.3")
+        << IntField(0) << IntField(59) << RealField(0.1 * 3) << "0:59   0.3" << false;
+    QTest::newRow("confirmed in the same second")
+        << IntField(0) << IntField(0) << RealField(0.0) << "0:00   0" << false;
     QTest::newRow("never reached") << IntField() << IntField() << RealField() << ":0   " << false;
 }
 

@@ -84,8 +84,10 @@ void TestPageHelp::helpText()
 
 void TestPageHelp::wordingsDifferInTheCadentorParagraphs()
 {
-    const QStringList build = pagehelp::helpText(Wording::PageBuild, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
-    const QStringList button = pagehelp::helpText(Wording::HelpButton, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+    const QStringList build =
+        pagehelp::helpText(Wording::PageBuild, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+    const QStringList button =
+        pagehelp::helpText(Wording::HelpButton, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < build.size(); ++i)
         QCOMPARE(build[i] != button[i], (i >= 16 && i <= 18) || i == build.size() - 1);
 }
@@ -102,11 +104,16 @@ void TestPageHelp::getMore_data()
                                      << "/gre";
     QTest::newRow("GMAT Quant test 1") << 0 << 1 << true << "Download more GMAT tests and interpret your score"
                                        << "/gmat";
-    QTest::newRow("GRE Math test 2") << 2 << 2 << false << "" << "";
-    QTest::newRow("GMAT Quant test 0") << 0 << 0 << false << "" << "";
-    QTest::newRow("GMAT Verbal") << 1 << 1 << false << "" << "";
-    QTest::newRow("GRE Verbal") << 3 << 1 << false << "" << "";
-    QTest::newRow("GRE Analytical") << 4 << 1 << false << "" << "";
+    QTest::newRow("GRE Math test 2") << 2 << 2 << false << ""
+                                     << "";
+    QTest::newRow("GMAT Quant test 0") << 0 << 0 << false << ""
+                                       << "";
+    QTest::newRow("GMAT Verbal") << 1 << 1 << false << ""
+                                 << "";
+    QTest::newRow("GRE Verbal") << 3 << 1 << false << ""
+                                << "";
+    QTest::newRow("GRE Analytical") << 4 << 1 << false << ""
+                                    << "";
 }
 
 void TestPageHelp::getMore()
@@ -138,11 +145,16 @@ void TestPageHelp::quitOffer_data()
     QTest::newRow("GRE Math test 1")
         << 2 << 1 << 1 << " Would you like to get more GRE resources and find out how to interpret your score? "
         << "/gretest.html";
-    QTest::newRow("delivered: flag off") << 2 << 1 << 0 << "" << "";
-    QTest::newRow("test 2") << 2 << 2 << 1 << "" << "";
-    QTest::newRow("GMAT Verbal") << 1 << 1 << 1 << "" << "";
-    QTest::newRow("GRE Verbal") << 3 << 1 << 1 << "" << "";
-    QTest::newRow("GRE Analytical") << 4 << 1 << 1 << "" << "";
+    QTest::newRow("delivered: flag off") << 2 << 1 << 0 << ""
+                                         << "";
+    QTest::newRow("test 2") << 2 << 2 << 1 << ""
+                            << "";
+    QTest::newRow("GMAT Verbal") << 1 << 1 << 1 << ""
+                                 << "";
+    QTest::newRow("GRE Verbal") << 3 << 1 << 1 << ""
+                                << "";
+    QTest::newRow("GRE Analytical") << 4 << 1 << 1 << ""
+                                    << "";
 }
 
 void TestPageHelp::quitOffer()

@@ -153,9 +153,9 @@ void TestScoring::scoreFromTheRecord_data()
     QTest::newRow("GRE Math 45, 20 of 28 right")
         << 2 << 50.2_tenths << 29 << 28 << 20 << 45
         << QStringLiteral("SECTION SCORE:  650\r\nPercentile:  76%\r\nOut of  28,  20 correct");
-    QTest::newRow("GRE maximum 800")
-        << 2 << 64_tenths << 29 << 28 << 28 << 60
-        << QStringLiteral("SECTION SCORE:  800\r\nPercentile:  97%\r\nOut of  28,  28 correct");
+    QTest::newRow("GRE maximum 800") << 2 << 64_tenths << 29 << 28 << 28 << 60
+                                     << QStringLiteral(
+                                            "SECTION SCORE:  800\r\nPercentile:  97%\r\nOut of  28,  28 correct");
     QTest::newRow("negative: 1, shown as 210")
         << 3 << -2.5_tenths << 31 << 30 << 0 << 1
         << QStringLiteral("SECTION SCORE:  210\r\nPercentile:  1%\r\nOut of  30,  0 correct");
@@ -258,12 +258,12 @@ void TestScoring::groupsAndRightAnswers()
         s.CorrectAnswer[std::size_t(b)] = key;
         s.Answers[std::size_t(q)] = answer;
     };
-    item(1, 42, 1, 1);   // reasoning, right
-    item(2, 43, 2, 2);   // reading comp, right
-    item(8, 49, 5, 5);   // grammar, right
-    item(9, 50, 5, 4);   // grammar, wrong
-    s.Answers[10] = 3;   // never shown, matches index 0
-    item(41, 82, 4, 4);  // reasoning, right, the last row
+    item(1, 42, 1, 1);    // reasoning, right
+    item(2, 43, 2, 2);    // reading comp, right
+    item(8, 49, 5, 5);    // grammar, right
+    item(9, 50, 5, 4);    // grammar, wrong
+    s.Answers[10] = 3;    // never shown, matches index 0
+    item(41, 82, 4, 4);   // reasoning, right, the last row
     s.BankIndex[5] = 900; // outside the bank: never right
     s.Answers[5] = 0;
     const scoring::RightCounts c = scoring::countRight(s);
@@ -286,7 +286,8 @@ void TestScoring::verbalBreakdown_data()
     QTest::newRow("none right") << 0 << 0 << 0
                                 << QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15");
     QTest::newRow("all right") << 14 << 12 << 15
-                               << QStringLiteral("Reading Comp:  14 of 14\n\rGrammar:  12 of 12\n\rReasoning: 15 of 15");
+                               << QStringLiteral(
+                                      "Reading Comp:  14 of 14\n\rGrammar:  12 of 12\n\rReasoning: 15 of 15");
 }
 
 void TestScoring::verbalBreakdown()

@@ -1,5 +1,5 @@
-#include "support/tenths_print.h"
 #include "support/saved_fixtures.h"
+#include "support/tenths_print.h"
 
 #include "core/saved/saved_test_file.h"
 #include "core/session/session.h"
@@ -125,11 +125,11 @@ void TestSavedFile::readerRefusesBadFiles_data()
 
     QTest::newRow("empty") << QByteArray() << "the file is empty";
     QTest::newRow("short") << base.left(base.size() - 12) << "the file has 40 lines; a saved test has 42";
-    QTest::newRow("one line too many") << base + ",,,,\r\n" << "the file has more than 42 lines";
+    QTest::newRow("one line too many") << base + ",,,,\r\n"
+                                       << "the file has more than 42 lines";
     QTest::newRow("test record short") << with("31.6,28,4", "31.6,28") << "line 1 has 2 values; it must have 3";
     QTest::newRow("decimal comma") << with("31.6,28,4", "31,6,28,4") << "line 1 has 4 values; it must have 3";
-    QTest::newRow("question record long") << with("60,2,,,", "60,2,,,,")
-                                          << "line 5 has 6 values; it must have 5";
+    QTest::newRow("question record long") << with("60,2,,,", "60,2,,,,") << "line 5 has 6 values; it must have 5";
     QTest::newRow("blank line") << with("60,2,,,", "") << "line 5 has 1 value; it must have 5";
     QTest::newRow("no number") << line7("7,x,,,")
                                << "line 7, value 2 (the answer to question 6) is \"x\", which is not a number";
@@ -140,10 +140,10 @@ void TestSavedFile::readerRefusesBadFiles_data()
                               << "line 1, value 1 (the score) is \"inf\", which is not a number";
     QTest::newRow("not a number") << with(",1.3\r\n", ",nan\r\n")
                                   << "line 2, value 5 (the time ratio of question 1) is \"nan\", which is not a number";
-    QTest::newRow("too large for any number") << with("31.6,", "1e999,")
-                                              << "line 1, value 1 (the score) is 1e999, which is out of range";
-    QTest::newRow("score between two tenths") << with("31.6,", "31.55,")
-                                              << "line 1, value 1 (the score) is 31.55, which is not a whole number of tenths";
+    QTest::newRow("too large for any number")
+        << with("31.6,", "1e999,") << "line 1, value 1 (the score) is 1e999, which is out of range";
+    QTest::newRow("score between two tenths")
+        << with("31.6,", "31.55,") << "line 1, value 1 (the score) is 31.55, which is not a whole number of tenths";
     QTest::newRow("score a hair below a tenth")
         << with("31.6,", "31.599999999999998,")
         << "line 1, value 1 (the score) is 31.599999999999998, which is not a whole number of tenths";
@@ -151,30 +151,31 @@ void TestSavedFile::readerRefusesBadFiles_data()
                                       << "line 1, value 1 (the score) is 1e7, which is outside -1000000 to 1000000";
     QTest::newRow("no questions") << with("31.6,28,4", "31.6,0,4")
                                   << "line 1, value 2 (the number of questions) is 0, which is outside 1 to 41";
-    QTest::newRow("more questions than rows") << with("31.6,28,4", "31.6,42,4")
-                                              << "line 1, value 2 (the number of questions) is 42, which is outside 1 to 41";
-    QTest::newRow("number of questions missing") << with("31.6,28,4", "31.6,,4")
-                                                 << "line 1, value 2 (the number of questions) is empty";
+    QTest::newRow("more questions than rows")
+        << with("31.6,28,4", "31.6,42,4")
+        << "line 1, value 2 (the number of questions) is 42, which is outside 1 to 41";
+    QTest::newRow("number of questions missing")
+        << with("31.6,28,4", "31.6,,4") << "line 1, value 2 (the number of questions) is empty";
     QTest::newRow("question reached beyond the end")
         << with("31.6,28,4", "31.6,28,30")
         << "line 1, value 3 (the question reached) is 30, more than one past the last of 28 questions";
-    QTest::newRow("fraction of a question") << with("31.6,28,4", "31.6,28,4.5")
-                                            << "line 1, value 3 (the question reached) is 4.5, which is not a whole number";
+    QTest::newRow("fraction of a question")
+        << with("31.6,28,4", "31.6,28,4.5")
+        << "line 1, value 3 (the question reached) is 4.5, which is not a whole number";
     QTest::newRow("item beyond the bank")
         << line7("201,,,,") << "line 7, value 1 (the item shown as question 6) is 201, which is outside 0 to 200";
     QTest::newRow("item before the bank")
         << line7("-1,,,,") << "line 7, value 1 (the item shown as question 6) is -1, which is outside 0 to 200";
-    QTest::newRow("fraction of an item")
-        << line7("3.5,,,,") << "line 7, value 1 (the item shown as question 6) is 3.5, which is not a whole number";
+    QTest::newRow("fraction of an item") << line7(
+        "3.5,,,,") << "line 7, value 1 (the item shown as question 6) is 3.5, which is not a whole number";
     QTest::newRow("answer too large for the record")
         << line7(",2147483648,,,") << "line 7, value 2 (the answer to question 6) is 2147483648, which is too large";
-    QTest::newRow("negative minutes")
-        << line7(",,-1,,") << "line 7, value 3 (the minutes spent on question 6) is -1, which is below 0";
-    QTest::newRow("sixty seconds")
-        << line7(",,,60,") << "line 7, value 4 (the seconds spent on question 6) is 60, which is outside 0 to 59";
-    QTest::newRow("negative ratio")
-        << line7(",,,,-0.1")
-        << "line 7, value 5 (the time ratio of question 6) is -0.1, which is outside 0 to 1000000";
+    QTest::newRow("negative minutes") << line7(",,-1,,")
+                                      << "line 7, value 3 (the minutes spent on question 6) is -1, which is below 0";
+    QTest::newRow("sixty seconds") << line7(
+        ",,,60,") << "line 7, value 4 (the seconds spent on question 6) is 60, which is outside 0 to 59";
+    QTest::newRow("negative ratio") << line7(
+        ",,,,-0.1") << "line 7, value 5 (the time ratio of question 6) is -0.1, which is outside 0 to 1000000";
     QTest::newRow("binary junk") << QByteArray(base).replace(QByteArray("31.6,"), QByteArray("\x01\xff\x00z,", 5))
                                  << "line 1, value 1 (the score) is \"???z\", which is not a number";
 }
@@ -225,10 +226,18 @@ void TestSavedFile::seedCorpusIsTheWritersOutput()
     QVERIFY(!corpus.isEmpty());
     Session s;
     switch (sample) {
-    case 0: fixtures::finished(s); break;
-    case 1: fixtures::earlyEnded(s); break;
-    case 2: fixtures::finished(s, 5); break;
-    default: fixtures::edgeValues(s); break;
+    case 0:
+        fixtures::finished(s);
+        break;
+    case 1:
+        fixtures::earlyEnded(s);
+        break;
+    case 2:
+        fixtures::finished(s, 5);
+        break;
+    default:
+        fixtures::edgeValues(s);
+        break;
     }
     const QByteArray file = fixtures::readAll(QDir(corpus).filePath(name));
     QCOMPARE(file, encodeSavedTest(savedTestOf(s)));

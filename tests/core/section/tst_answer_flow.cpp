@@ -1,10 +1,10 @@
 #include "support/tenths_print.h"
 
+#include "core/section/answer_flow.h"
+#include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/section/answer_flow.h"
-#include "core/section/pace_schedules.h"
 
 #include <QTest>
 
@@ -96,14 +96,15 @@ void TestAnswerFlow::confirmedAnswer_data()
     QTest::addColumn<Tenths>("score");
 
     // GRE Math, Medium schedule; weights 1.8 (q 2), 1.5 (q 3), 1.1 (q 11); score starts at 30.
-    QTest::newRow("first answer wrong: weight of question 2") << 1 << -1 << 95.7 << 2 << 3 << 95 << 1 << 35 << 0.8
-                                                              << 28.2_tenths;
+    QTest::newRow("first answer wrong: weight of question 2")
+        << 1 << -1 << 95.7 << 2 << 3 << 95 << 1 << 35 << 0.8 << 28.2_tenths;
     QTest::newRow("first answer right") << 1 << -1 << 130.2 << 3 << 3 << 130 << 2 << 10 << 1.1 << 31.8_tenths;
     QTest::newRow("second answer, difference of whole seconds")
         << 2 << 100 << 250.99 << 1 << 1 << 150 << 2 << 30 << 1.3 << 31.5_tenths;
-    QTest::newRow("same second as the one before") << 10 << 1000 << 1000.9 << 5 << 5 << 0 << 0 << 0 << 0.0 << 31.1_tenths;
-    QTest::newRow("empty bank slot matches no answer") << 2 << 100 << 200.0 << 1 << 0 << 100 << 1 << 40 << 0.9
-                                                       << 28.5_tenths;
+    QTest::newRow("same second as the one before")
+        << 10 << 1000 << 1000.9 << 5 << 5 << 0 << 0 << 0 << 0.0 << 31.1_tenths;
+    QTest::newRow("empty bank slot matches no answer")
+        << 2 << 100 << 200.0 << 1 << 0 << 100 << 1 << 40 << 0.9 << 28.5_tenths;
 }
 
 void TestAnswerFlow::confirmedAnswer()
@@ -156,22 +157,24 @@ void TestAnswerFlow::answerSequences_data()
     QTest::addColumn<QString>("sets");
     QTest::addColumn<Tenths>("score");
 
-    QTest::newRow("GRE: the 9th answer lands on 34.2, question 10 is item 66")
-        << 2 << 1 << "110110101" << "1111121212" << 34.2_tenths;
+    QTest::newRow("GRE: the 9th answer lands on 34.2, question 10 is item 66") << 2 << 1 << "110110101"
+                                                                               << "1111121212" << 34.2_tenths;
     QTest::newRow("GRE: a whole section") << 2 << 1 << "1101101011111111111111011111"
                                           << "11111212122222222222222222222" << 50.5_tenths;
-    QTest::newRow("GRE: falls below 25, lands on it from below")
-        << 2 << 1 << "000011001" << "1111011101" << 25_tenths;
-    QTest::newRow("GRE: lands on 25 from above") << 2 << 1 << "00011000110" << "111111110111" << 25_tenths;
-    QTest::newRow("GRE: lands on 34.2 from below") << 2 << 1 << "110001111" << "1111111112" << 34.2_tenths;
-    QTest::newRow("GRE: lands on 34.2 from above, then falls below it")
-        << 2 << 1 << "1001111100" << "11111111221" << 33.1_tenths;
-    QTest::newRow("GMAT Quant 1: lands on 24, then falls below it")
-        << 0 << 1 << "100000010000" << "1211111111110" << 23.3_tenths;
-    QTest::newRow("GMAT Quant 1: falls below 31, lands on it from below")
-        << 0 << 1 << "011110001" << "1111222212" << 31_tenths;
-    QTest::newRow("GMAT Quant 1: falls below 40, lands on it from below")
-        << 0 << 1 << "1111010111101" << "12222222222323" << 40_tenths;
+    QTest::newRow("GRE: falls below 25, lands on it from below") << 2 << 1 << "000011001"
+                                                                 << "1111011101" << 25_tenths;
+    QTest::newRow("GRE: lands on 25 from above") << 2 << 1 << "00011000110"
+                                                 << "111111110111" << 25_tenths;
+    QTest::newRow("GRE: lands on 34.2 from below") << 2 << 1 << "110001111"
+                                                   << "1111111112" << 34.2_tenths;
+    QTest::newRow("GRE: lands on 34.2 from above, then falls below it") << 2 << 1 << "1001111100"
+                                                                        << "11111111221" << 33.1_tenths;
+    QTest::newRow("GMAT Quant 1: lands on 24, then falls below it") << 0 << 1 << "100000010000"
+                                                                    << "1211111111110" << 23.3_tenths;
+    QTest::newRow("GMAT Quant 1: falls below 31, lands on it from below") << 0 << 1 << "011110001"
+                                                                          << "1111222212" << 31_tenths;
+    QTest::newRow("GMAT Quant 1: falls below 40, lands on it from below") << 0 << 1 << "1111010111101"
+                                                                          << "12222222222323" << 40_tenths;
 }
 
 void TestAnswerFlow::answerSequences()

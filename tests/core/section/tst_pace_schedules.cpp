@@ -1,8 +1,8 @@
 #include "support/tenths_print.h"
 
+#include "core/section/pace_schedules.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
-#include "core/section/pace_schedules.h"
 
 #include <QTest>
 

@@ -21,7 +21,7 @@ void TestField::unsetCountsAsZeroButShowsEmpty()
     QVERIFY(!unset.isSet());
     QVERIFY(zero.isSet());
     QCOMPARE(int(unset), 0);
-    QVERIFY(unset == zero); // compares equal as numbers ...
+    QVERIFY(unset == zero);       // compares equal as numbers ...
     QVERIFY(!unset.sameAs(zero)); // ... but is not the same state
     QCOMPARE(unset.text(), QString());
     QCOMPARE(zero.text(), QStringLiteral("0"));
