@@ -15,6 +15,12 @@ using namespace tenths_literal;
 using review::BehindStretch;
 using review::SectionEnding;
 
+// Failures show tenths and stretches as numbers.
+inline char *toString(const Tenths &t)
+{
+    return qstrdup(qPrintable(t.text()));
+}
+
 namespace review {
 char *toString(const BehindStretch &b)
 {
