@@ -12,7 +12,6 @@ namespace {
 
 using namespace tenths_literal;
 
-// Score thresholds between consecutive difficulty sets, lowest first.
 constexpr Tenths kThreeSetThresholds[] = {25.0_tenths, 34.2_tenths};
 constexpr Tenths kFourSetThresholds[] = {24_tenths, 31_tenths, 40_tenths};
 
@@ -31,10 +30,19 @@ double timeRatio(int spentSeconds, int allottedSeconds)
     return double(tenths) / 10.0;
 }
 
+std::span<const Tenths> setThresholds(bool fourSets)
+{
+    return fourSets ? std::span<const Tenths>(kFourSetThresholds) : std::span<const Tenths>(kThreeSetThresholds);
+}
+
+Tenths scoreAfterAnswer(Tenths score, bool right, Tenths nextWeight)
+{
+    return score + (right ? nextWeight : -nextWeight);
+}
+
 int setOffsetFor(Tenths abilityScore, int setSize, bool fourSets)
 {
-    const std::span<const Tenths> thresholds =
-        fourSets ? std::span<const Tenths>(kFourSetThresholds) : std::span<const Tenths>(kThreeSetThresholds);
+    const std::span<const Tenths> thresholds = setThresholds(fourSets);
     const auto reached =
         std::count_if(thresholds.begin(), thresholds.end(), [abilityScore](Tenths t) { return !(abilityScore < t); });
     return int(reached) * setSize;
@@ -61,8 +69,7 @@ bool recordConfirmedAnswer(Session &s)
     const int bankIndex = s.BankIndex[q];
     const bool right = bankIndex >= 0 && bankIndex < Session::kBankSlots && s.Answers[q] == s.CorrectAnswer[bankIndex];
     s.CurrentQuestion = q + 1;
-    const Tenths weight = s.QuestionWeight[q + 1];
-    s.AbilityScore = s.AbilityScore.value() + (right ? weight : -weight);
+    s.AbilityScore = scoreAfterAnswer(s.AbilityScore, right, s.QuestionWeight[q + 1]);
     return s.CurrentQuestion > s.SetSize;
 }
 

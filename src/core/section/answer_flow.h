@@ -2,6 +2,8 @@
 
 #include "core/session/tenths.h"
 
+#include <span>
+
 struct Session;
 
 // The arithmetic behind CONFIRM: the time taken, its ratio to the schedule's
@@ -14,6 +16,14 @@ constexpr int kChoiceCount = 5; // A..E, coded 1..5
 // never below 0. Kept as the nearest double to the decimal tenth (0.3, not
 // 0.1 * 3).
 double timeRatio(int spentSeconds, int allottedSeconds);
+
+// Score thresholds between consecutive difficulty sets, lowest first: four
+// sets for the first GMAT Quantitative test, three otherwise.
+std::span<const Tenths> setThresholds(bool fourSets);
+
+// The score after a confirmed answer: up by the next question's weight when
+// the answer was right, down by it when wrong.
+Tenths scoreAfterAnswer(Tenths score, bool right, Tenths nextWeight);
 
 // Bank offset of the set the next question is drawn from: every threshold
 // the score reaches (strict less-than below it) moves one set up. Four sets

@@ -95,7 +95,7 @@ void chooseSkillLevel(Session &s, SkillLevel level)
     s.SectionSeconds = quant.sectionSeconds;
     writeSchedule(s, quant.schedule[std::size_t(level)]);
     s.PaceQuestion = 1;
-    s.AbilityScore = Tenths::fromCount(300);
+    s.AbilityScore = kStartScore;
     s.SetOffset = quant.setSize;
     s.SetSize = quant.setSize;
     s.CurrentQuestion = 1;

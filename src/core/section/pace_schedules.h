@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/tenths.h"
+
 #include <QString>
 
 #include <span>
@@ -7,6 +9,9 @@
 struct Session;
 
 enum class SkillLevel { Low, Medium, High };
+
+// The adaptive score every section starts from, in the middle set.
+inline constexpr Tenths kStartScore = Tenths::fromCount(300);
 
 // The pacing guide's schedule for a section and level: entry n is the
 // second of the section by which question n should be finished.
