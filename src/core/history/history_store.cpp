@@ -320,6 +320,11 @@ QString HistoryStore::openOnce(bool &damaged)
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("its folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+    if (QFileInfo(path_).size() > 0) {
+        const QString error = check(damaged);
+        if (!error.isEmpty())
+            return error;
+    }
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db.isValid())
@@ -327,39 +332,51 @@ QString HistoryStore::openOnce(bool &damaged)
     db.setDatabaseName(path_);
     if (!db.open())
         return reason(db.lastError());
-
     QSqlError e = exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(options_.busyTimeoutMs));
     if (!e.isValid())
         e = exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-    if (e.isValid())
-        return reason(e);
-
-    // The version before anything else: a file from a later version is not
-    // written to at all, not even to change its journal.
-    const QVariant version = firstValue(db, QStringLiteral("PRAGMA user_version"), e);
-    if (e.isValid()) {
-        damaged = isDamage(e);
-        return reason(e);
-    }
-    if (version.toInt() > kSchemaVersion)
-        return laterVersion(version.toInt());
-
-    const QVariant check = firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
-    if (e.isValid()) {
-        damaged = isDamage(e);
-        return reason(e);
-    }
-    if (check.toString() != QLatin1String("ok")) {
-        damaged = true;
-        return QStringLiteral("the file is damaged (%1)").arg(check.toString());
-    }
-
     // With a write-ahead log a program killed while writing leaves the last
     // commit whole, and readers do not hold up a writer.
-    firstValue(db, QStringLiteral("PRAGMA journal_mode = WAL"), e);
+    if (!e.isValid())
+        firstValue(db, QStringLiteral("PRAGMA journal_mode = WAL"), e);
+    const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
     if (e.isValid())
         return reason(e);
-    return version.toInt() < kSchemaVersion ? migrate() : QString();
+    return version.toInt() == kSchemaVersion ? QString() : migrate();
+}
+
+QString HistoryStore::check(bool &damaged)
+{
+    // Over a connection that may not write: whatever it finds, the file is
+    // left as it was, not even its log folded in on closing, so a file from a
+    // later version stays untouched and a damaged one is set aside as found.
+    const QString name = connection_ + QStringLiteral("-check");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path_);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+        QSqlError e;
+        if (!db.open())
+            e = db.lastError();
+        const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
+        const QVariant pages = e.isValid() || version.toInt() > kSchemaVersion
+            ? QVariant()
+            : firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
+        if (e.isValid()) {
+            damaged = isDamage(e);
+            error = reason(e);
+        } else if (version.toInt() > kSchemaVersion) {
+            error = laterVersion(version.toInt());
+        } else if (pages.toString() != QLatin1String("ok")) {
+            damaged = true;
+            error = QStringLiteral("the file is damaged (%1)").arg(pages.toString());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
 }
 
 QString HistoryStore::laterVersion(int version) const

@@ -75,6 +75,7 @@ public:
 private:
     QSqlDatabase db() const;
     QString openOnce(bool &damaged);
+    QString check(bool &damaged);
     QString migrate();
     QString laterVersion(int version) const;
     QString setAside();

@@ -558,6 +558,7 @@ void TestHistoryStore::damagedFileIsSetAside_data()
     QTest::addColumn<QString>("damage");
     QTest::newRow("cut off in the middle") << QStringLiteral("truncated");
     QTest::newRow("not a database") << QStringLiteral("text");
+    QTest::newRow("an index page overwritten") << QStringLiteral("index"); // readable, but fails the check
 }
 
 void TestHistoryStore::damagedFileIsSetAside()
@@ -573,15 +574,29 @@ void TestHistoryStore::damagedFileIsSetAside()
             QVERIFY(store.record(a));
         }
     }
+    qsizetype indexAt = 0;
+    qsizetype pageSize = 0;
+    {
+        RawDb raw(folder.history());
+        pageSize = raw.value(QStringLiteral("PRAGMA page_size")).toInt();
+        indexAt = pageSize
+            * (raw.value(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'attempts_newest_first'"))
+                   .toInt()
+               - 1);
+    }
     QByteArray damaged = readAll(folder.history());
     QVERIFY(damaged.size() > 8 * 4096);
+    QVERIFY(indexAt > 0);
     if (damage == QLatin1String("truncated"))
         damaged.truncate(damaged.size() / 2);
-    else
+    else if (damage == QLatin1String("text"))
         damaged = QByteArray("Date,Section,Level\r\n").repeated(300);
+    else
+        damaged.replace(indexAt, pageSize, QByteArray(pageSize, '\xff'));
     writeAll(folder.history(), damaged);
+    writeAll(folder.history() + QStringLiteral("-wal"), "the damaged file's log"); // goes with it
     writeAll(folder.path() + QStringLiteral("/notes.txt"), "mine");
-    const QStringList others = folder.files();
+    const QStringList before = folder.files();
 
     HistoryStore store(folder.history());
     const HistoryOpened &opened = store.open();
@@ -592,18 +607,15 @@ void TestHistoryStore::damagedFileIsSetAside()
     QVERIFY2(opened.notice.contains(QFileInfo(opened.setAsidePath).fileName()), qPrintable(opened.notice));
     QCOMPARE(readAll(opened.setAsidePath), damaged);
 
+    QCOMPARE(readAll(opened.setAsidePath + QStringLiteral("-wal")), QByteArray("the damaged file's log"));
+
     // A new, empty history that takes attempts; the other files as they were.
     QCOMPARE(store.attempts().value->size(), size_t(0));
     QVERIFY(store.record(sparse()));
     QCOMPARE(store.open().setAsidePath, opened.setAsidePath); // still told to whoever asks later
+    for (const QString &file : before)
+        QVERIFY2(folder.files().contains(file), qPrintable(file));
     QCOMPARE(readAll(folder.path() + QStringLiteral("/notes.txt")), QByteArray("mine"));
-    QStringList expected = others;
-    expected << QFileInfo(opened.setAsidePath).fileName();
-    expected.sort();
-    QStringList now = folder.files();
-    now.removeAll(QStringLiteral("history.sqlite-wal"));
-    now.removeAll(QStringLiteral("history.sqlite-shm"));
-    QCOMPARE(now, expected);
     QVERIFY(folder.savedTestUntouched());
 }
 
