@@ -320,6 +320,8 @@ QString HistoryStore::openOnce(bool &damaged)
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("its folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+    if (QFileInfo(path_).isDir())
+        return QStringLiteral("a folder has the file's name (%1)").arg(QDir::toNativeSeparators(path_));
     if (QFileInfo(path_).size() > 0) {
         const QString error = check(damaged);
         if (!error.isEmpty())
