@@ -261,6 +261,17 @@ void TestHistoryStore::recordsAndReadsBackEveryField()
     second.questions.clear();
     QCOMPARE(difference(list.value->at(0), second), QString());
 
+    // Without a time the attempt takes the moment it is recorded, with the local offset.
+    Attempt undated = sparse();
+    undated.recordedAt = QDateTime();
+    const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
+    const HistoryResult<qint64> id = store.record(undated);
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY2(id, qPrintable(id.error));
+    const QDateTime stamped = store.attempt(*id.value).value->recordedAt;
+    QVERIFY2(stamped >= before && stamped <= after, qPrintable(recordedText(stamped)));
+    QCOMPARE(stamped.offsetFromUtc(), after.offsetFromUtc());
+
     QCOMPARE(readAll(folder.history()).left(16), QByteArray("SQLite format 3\0", 16));
     QVERIFY(folder.savedTestUntouched());
 }
@@ -391,8 +402,8 @@ void TestHistoryStore::versionOneFileIsBroughtUpToDate()
     RawDb raw(folder.history());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     QCOMPARE(raw.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
-    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'attempts_newest_first'")).toInt(),
-             1);
+    const QString index = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'attempts_newest_first'");
+    QCOMPARE(raw.value(index).toInt(), 1);
     QVERIFY(folder.savedTestUntouched());
 }
 
@@ -421,7 +432,8 @@ void TestHistoryStore::laterVersionIsLeftAsItIs()
     QVERIFY(!store.attempts());
 
     QCOMPARE(readAll(folder.history()), before);
-    QCOMPARE(folder.files(), (QStringList{QStringLiteral("history.sqlite"), QString::fromLatin1(savedtest::kFileName)}));
+    const QStringList files{QStringLiteral("history.sqlite"), QString::fromLatin1(savedtest::kFileName)};
+    QCOMPARE(folder.files(), files);
     QVERIFY(folder.savedTestUntouched());
 }
 
