@@ -1,0 +1,544 @@
+#include "core/history/history_store.h"
+
+#include "core/saved/saved_test_location.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+// SQLite's primary result codes, as the Qt driver reports them.
+enum SqliteCode {
+    kPerm = 3,
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoErr = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kCantOpen = 14,
+    kNotADb = 26,
+};
+
+int sqliteCode(const QSqlError &e)
+{
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1; // an extended code carries the primary one in its low byte
+}
+
+bool isBusy(const QSqlError &e)
+{
+    const int code = sqliteCode(e);
+    return code == kBusy || code == kLocked;
+}
+
+bool isDamage(const QSqlError &e)
+{
+    const int code = sqliteCode(e);
+    return code == kCorrupt || code == kNotADb;
+}
+
+// The statements that bring a file of version n - 1 to version n, at index
+// n - 1. Version 1 kept the result and the answer page; version 2 adds the
+// pauses and the time in help, and a UTC time to order by: attempts recorded
+// in summer and in winter carry different offsets, so their local text does
+// not sort in time order.
+const std::array<std::initializer_list<const char *>, HistoryStore::kSchemaVersion> kMigrations = {{
+    {
+        "CREATE TABLE attempts ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+        " recorded_at TEXT NOT NULL,"
+        " test_kind INTEGER NOT NULL,"
+        " test_number INTEGER NOT NULL,"
+        " skill_level INTEGER CHECK (skill_level IN (0, 1, 2)),"
+        " displayed_score INTEGER NOT NULL,"
+        " section_score INTEGER NOT NULL,"
+        " percentile INTEGER NOT NULL,"
+        " right_answers INTEGER NOT NULL,"
+        " ending INTEGER NOT NULL CHECK (ending IN (0, 1, 2)),"
+        " seconds_used INTEGER NOT NULL,"
+        " ability_tenths INTEGER,"
+        " set_size INTEGER,"
+        " current_question INTEGER)",
+        "CREATE TABLE questions ("
+        " attempt_id INTEGER NOT NULL REFERENCES attempts(id) ON DELETE CASCADE,"
+        " number INTEGER NOT NULL,"
+        " bank_index INTEGER,"
+        " answer INTEGER,"
+        " minutes INTEGER,"
+        " seconds INTEGER,"
+        " time_ratio REAL,"
+        " PRIMARY KEY (attempt_id, number)) WITHOUT ROWID",
+    },
+    {
+        "ALTER TABLE attempts ADD COLUMN pause_count INTEGER",
+        "ALTER TABLE attempts ADD COLUMN pause_seconds INTEGER",
+        "ALTER TABLE attempts ADD COLUMN help_seconds INTEGER",
+        "ALTER TABLE attempts ADD COLUMN recorded_utc INTEGER",
+        "UPDATE attempts SET recorded_utc = CAST(strftime('%s', recorded_at) AS INTEGER)",
+        "CREATE INDEX attempts_newest_first ON attempts (recorded_utc DESC, id DESC)",
+    },
+}};
+
+const QString kAttemptColumns = QStringLiteral(
+    "id, recorded_at, test_kind, test_number, skill_level, displayed_score, section_score, percentile,"
+    " right_answers, ending, seconds_used, pause_count, pause_seconds, help_seconds, ability_tenths, set_size,"
+    " current_question");
+
+QSqlError exec(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) ? QSqlError() : q.lastError();
+}
+
+// The first value a statement gives.
+QVariant firstValue(const QSqlDatabase &db, const QString &sql, QSqlError &error)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql) || !q.next()) {
+        error = q.lastError();
+        return {};
+    }
+    return q.value(0);
+}
+
+// A write inside one transaction: all of it or nothing.
+template <class Write> QSqlError inTransaction(const QSqlDatabase &db, Write write)
+{
+    // IMMEDIATE takes the write lock at the start, where a busy file is
+    // waited for, rather than failing midway when a read turns into a write.
+    QSqlError e = exec(db, QStringLiteral("BEGIN IMMEDIATE"));
+    if (e.isValid())
+        return e;
+    e = write();
+    if (!e.isValid())
+        e = exec(db, QStringLiteral("COMMIT"));
+    if (e.isValid())
+        exec(db, QStringLiteral("ROLLBACK")); // SQLite may have rolled back already; that error says nothing new
+    return e;
+}
+
+template <class T> QVariant nullable(const Field<T> &f)
+{
+    if (!f.isSet())
+        return {};
+    if constexpr (std::is_same_v<T, Tenths>)
+        return QVariant(qlonglong(f.value().count()));
+    else
+        return QVariant(f.value());
+}
+
+IntField intField(const QVariant &v)
+{
+    return v.isNull() ? IntField() : IntField(v.toInt());
+}
+
+RealField realField(const QVariant &v)
+{
+    return v.isNull() ? RealField() : RealField(v.toDouble());
+}
+
+TenthsField tenthsField(const QVariant &v)
+{
+    return v.isNull() ? TenthsField() : TenthsField(Tenths::fromCount(v.toLongLong()));
+}
+
+Attempt attemptFrom(const QSqlQuery &q)
+{
+    Attempt a;
+    a.id = q.value(0).toLongLong();
+    a.recordedAt = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+    a.testKind = q.value(2).toInt();
+    a.testNumber = q.value(3).toInt();
+    if (!q.value(4).isNull())
+        a.level = SkillLevel(q.value(4).toInt());
+    a.displayedScore = q.value(5).toInt();
+    a.sectionScore = q.value(6).toInt();
+    a.percentile = q.value(7).toInt();
+    a.rightAnswers = q.value(8).toInt();
+    a.ending = SectionEnd(q.value(9).toInt());
+    a.secondsUsed = q.value(10).toInt();
+    a.pauseCount = intField(q.value(11));
+    a.pauseSeconds = intField(q.value(12));
+    a.helpSeconds = intField(q.value(13));
+    a.AbilityScore = tenthsField(q.value(14));
+    a.SetSize = intField(q.value(15));
+    a.CurrentQuestion = intField(q.value(16));
+    return a;
+}
+
+QSqlError insertAttempt(const QSqlDatabase &db, const Attempt &a, qint64 &id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO attempts (recorded_at, recorded_utc, test_kind, test_number, skill_level,"
+                             " displayed_score, section_score, percentile, right_answers, ending, seconds_used,"
+                             " pause_count, pause_seconds, help_seconds, ability_tenths, set_size, current_question)"
+                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant &v :
+         {QVariant(recordedText(a.recordedAt)), QVariant(a.recordedAt.toSecsSinceEpoch()), QVariant(a.testKind),
+          QVariant(a.testNumber), a.level ? QVariant(int(*a.level)) : QVariant(), QVariant(a.displayedScore),
+          QVariant(a.sectionScore), QVariant(a.percentile), QVariant(a.rightAnswers), QVariant(int(a.ending)),
+          QVariant(a.secondsUsed), nullable(a.pauseCount), nullable(a.pauseSeconds), nullable(a.helpSeconds),
+          nullable(a.AbilityScore), nullable(a.SetSize), nullable(a.CurrentQuestion)})
+        q.addBindValue(v);
+    if (!q.exec())
+        return q.lastError();
+    id = q.lastInsertId().toLongLong();
+
+    QSqlQuery row(db);
+    row.prepare(QStringLiteral("INSERT INTO questions (attempt_id, number, bank_index, answer, minutes, seconds,"
+                               " time_ratio) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    for (const AttemptQuestion &question : a.questions) {
+        row.bindValue(0, id);
+        row.bindValue(1, question.number);
+        row.bindValue(2, nullable(question.BankIndex));
+        row.bindValue(3, nullable(question.Answers));
+        row.bindValue(4, nullable(question.SpentMinutes));
+        row.bindValue(5, nullable(question.SpentSeconds));
+        row.bindValue(6, nullable(question.TimeRatio));
+        if (!row.exec())
+            return row.lastError();
+    }
+    return {};
+}
+
+QAtomicInt connectionCount;
+
+} // namespace
+
+HistoryStore::HistoryStore(QString filePath, HistoryOptions options)
+    : path_(std::move(filePath)),
+      options_(std::move(options)),
+      connection_(QStringLiteral("cadentor-history-%1").arg(connectionCount.fetchAndAddRelaxed(1)))
+{}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+QString HistoryStore::defaultPath()
+{
+    return QDir(savedtest::folder()).filePath(QString::fromLatin1(kFileName));
+}
+
+QSqlDatabase HistoryStore::db() const
+{
+    return QSqlDatabase::database(connection_, false);
+}
+
+void HistoryStore::close()
+{
+    if (QSqlDatabase::contains(connection_)) {
+        db().close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+    open_ = false;
+}
+
+QString HistoryStore::reason(const QSqlError &e) const
+{
+    QString plain;
+    switch (sqliteCode(e)) {
+    case kBusy:
+    case kLocked:
+        plain = QStringLiteral("another copy of the program kept the history busy");
+        break;
+    case kFull:
+        plain = QStringLiteral("the disk is full");
+        break;
+    case kPerm:
+    case kReadOnly:
+    case kCantOpen:
+        plain = QStringLiteral("the file or its folder cannot be written");
+        break;
+    case kIoErr:
+        plain = QStringLiteral("the disk could not be read or written");
+        break;
+    case kCorrupt:
+    case kNotADb:
+        plain = QStringLiteral("the file is damaged");
+        break;
+    default:
+        plain = QStringLiteral("the database reported an error");
+        break;
+    }
+    const QString detail = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    return QStringLiteral("%1 (%2; %3)").arg(plain, detail, QDir::toNativeSeparators(path_));
+}
+
+const HistoryOpened &HistoryStore::open()
+{
+    if (open_)
+        return opened_;
+    HistoryOpened result;
+    result.setAsidePath = opened_.setAsidePath; // still to be told if an earlier opening went no further
+    bool damaged = false;
+    QString error = openOnce(damaged);
+    if (damaged) {
+        close();
+        const QString aside = setAside();
+        if (aside.isEmpty()) {
+            error += QStringLiteral("; it could not be moved aside");
+        } else {
+            result.setAsidePath = aside;
+            error = openOnce(damaged);
+        }
+    }
+    if (!result.setAsidePath.isEmpty())
+        result.notice = QStringLiteral("The history of past attempts was damaged. It was kept as %1 and a new "
+                                       "history was started.")
+                            .arg(QDir::toNativeSeparators(result.setAsidePath));
+    if (error.isEmpty()) {
+        result.ok = true;
+        open_ = true;
+    } else {
+        close();
+        result.error = QStringLiteral("The history could not be opened: %1").arg(error);
+    }
+    openFailure_ = error;
+    opened_ = result;
+    return opened_;
+}
+
+QString HistoryStore::openOnce(bool &damaged)
+{
+    damaged = false;
+    const QString folder = QFileInfo(path_).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("its folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
+    if (QFileInfo(path_).isDir())
+        return QStringLiteral("a folder has the file's name (%1)").arg(QDir::toNativeSeparators(path_));
+    if (QFileInfo(path_).size() > 0) {
+        const QString error = check(damaged);
+        if (!error.isEmpty())
+            return error;
+    }
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db.isValid())
+        return QStringLiteral("Qt's SQLite driver is not installed");
+    db.setDatabaseName(path_);
+    if (!db.open())
+        return reason(db.lastError());
+    QSqlError e = exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(options_.busyTimeoutMs));
+    if (!e.isValid())
+        e = exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+    // With a write-ahead log a program killed while writing leaves the last
+    // commit whole, and readers do not hold up a writer.
+    if (!e.isValid())
+        firstValue(db, QStringLiteral("PRAGMA journal_mode = WAL"), e);
+    const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
+    if (e.isValid())
+        return reason(e);
+    return version.toInt() == kSchemaVersion ? QString() : migrate();
+}
+
+QString HistoryStore::check(bool &damaged)
+{
+    // Over a connection that may not write: whatever it finds, the file is
+    // left as it was, not even its log folded in on closing, so a file from a
+    // later version stays untouched and a damaged one is set aside as found.
+    const QString name = connection_ + QStringLiteral("-check");
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path_);
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs));
+        QSqlError e;
+        if (!db.open())
+            e = db.lastError();
+        const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
+        const QVariant pages = e.isValid() || version.toInt() > kSchemaVersion
+            ? QVariant()
+            : firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
+        if (e.isValid()) {
+            damaged = isDamage(e);
+            error = reason(e);
+        } else if (version.toInt() > kSchemaVersion) {
+            error = laterVersion(version.toInt());
+        } else if (pages.toString() != QLatin1String("ok")) {
+            damaged = true;
+            error = QStringLiteral("the file is damaged (%1)").arg(pages.toString());
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+QString HistoryStore::laterVersion(int version) const
+{
+    return QStringLiteral("it was written by a later version of the program (history format %1; this version "
+                          "knows up to %2), so it is left as it is (%3)")
+        .arg(version)
+        .arg(kSchemaVersion)
+        .arg(QDir::toNativeSeparators(path_));
+}
+
+QString HistoryStore::migrate()
+{
+    // In one transaction: a program killed midway leaves the file as it was,
+    // and of two copies opening an old file at once the second finds it done.
+    int found = 0;
+    const QSqlDatabase db = this->db();
+    const QSqlError e = inTransaction(db, [&] {
+        QSqlError error;
+        found = firstValue(db, QStringLiteral("PRAGMA user_version"), error).toInt();
+        for (int v = found + 1; v <= kSchemaVersion && !error.isValid(); ++v)
+            for (const char *statement : kMigrations[v - 1])
+                if (!error.isValid())
+                    error = exec(db, QString::fromLatin1(statement));
+        if (!error.isValid() && found < kSchemaVersion)
+            error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        return error;
+    });
+    if (e.isValid())
+        return reason(e);
+    return found > kSchemaVersion ? laterVersion(found) : QString();
+}
+
+QString HistoryStore::setAside()
+{
+    // Beside the file under a dated name that no file has yet; never over
+    // anything, never deleted: the candidate may want it back.
+    const QFileInfo info(path_);
+    const QString stem = info.completeBaseName() + QStringLiteral("-damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const std::array<QString, 3> companions = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    QString target;
+    for (int n = 1;; ++n) {
+        target = info.absoluteDir().filePath(stem + (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + suffix);
+        bool taken = false;
+        for (const QString &c : companions)
+            taken = taken || QFileInfo::exists(target + c);
+        if (!taken)
+            break;
+    }
+    if (!QFile::rename(path_, target))
+        return {};
+    // The log and its index belong to the damaged file; a new file must not take them over.
+    for (const QString &c : companions)
+        if (!c.isEmpty() && QFileInfo::exists(path_ + c))
+            QFile::rename(path_ + c, target + c);
+    return target;
+}
+
+template <class Write> QSqlError HistoryStore::retryingBusy(Write write)
+{
+    for (int round = 0;; ++round) {
+        const QSqlError e = inTransaction(db(), write);
+        if (!isBusy(e) || round >= options_.busyRetries)
+            return e;
+        if (options_.beforeBusyRetry)
+            options_.beforeBusyRetry();
+    }
+}
+
+HistoryResult<qint64> HistoryStore::record(const Attempt &attempt)
+{
+    const QString failed = QStringLiteral("The history could not be saved: %1");
+    if (!open().ok)
+        return {std::nullopt, failed.arg(openFailure_)};
+    Attempt stamped = attempt;
+    if (!stamped.recordedAt.isValid())
+        stamped.recordedAt = QDateTime::currentDateTime();
+    qint64 id = 0;
+    const QSqlError e = retryingBusy([&] { return insertAttempt(db(), stamped, id); });
+    if (e.isValid())
+        return {std::nullopt, failed.arg(reason(e))};
+    return {id, {}};
+}
+
+HistoryResult<std::vector<Attempt>> HistoryStore::attempts()
+{
+    const QString failed = QStringLiteral("The history could not be read: %1");
+    if (!open().ok)
+        return {std::nullopt, failed.arg(openFailure_)};
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC").arg(kAttemptColumns)))
+        return {std::nullopt, failed.arg(reason(q.lastError()))};
+    std::vector<Attempt> list;
+    while (q.next())
+        list.push_back(attemptFrom(q));
+    if (q.lastError().isValid())
+        return {std::nullopt, failed.arg(reason(q.lastError()))};
+    return {std::move(list), {}};
+}
+
+HistoryResult<Attempt> HistoryStore::attempt(qint64 id)
+{
+    const QString failed = QStringLiteral("The attempt could not be read: %1");
+    if (!open().ok)
+        return {std::nullopt, failed.arg(openFailure_)};
+    const QSqlDatabase db = this->db();
+    // One read transaction, so a delete by another copy cannot fall between the two reads.
+    QSqlError e = exec(db, QStringLiteral("BEGIN"));
+    std::optional<Attempt> found;
+    if (!e.isValid()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE id = ?").arg(kAttemptColumns));
+        q.addBindValue(id);
+        if (!q.exec())
+            e = q.lastError();
+        else if (q.next())
+            found = attemptFrom(q);
+        else
+            e = q.lastError();
+    }
+    if (!e.isValid() && found) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT number, bank_index, answer, minutes, seconds, time_ratio FROM questions"
+                                 " WHERE attempt_id = ? ORDER BY number"));
+        q.addBindValue(id);
+        if (!q.exec())
+            e = q.lastError();
+        while (!e.isValid() && q.next())
+            found->questions.push_back({q.value(0).toInt(), intField(q.value(1)), intField(q.value(2)),
+                                        intField(q.value(3)), intField(q.value(4)), realField(q.value(5))});
+        if (!e.isValid())
+            e = q.lastError();
+    }
+    exec(db, QStringLiteral("COMMIT"));
+    if (e.isValid())
+        return {std::nullopt, failed.arg(reason(e))};
+    if (!found)
+        return {std::nullopt, failed.arg(QStringLiteral("there is no attempt %1 in the history").arg(id))};
+    return {std::move(found), {}};
+}
+
+HistoryResult<bool> HistoryStore::remove(qint64 id)
+{
+    const QString failed = QStringLiteral("The attempt could not be deleted: %1");
+    if (!open().ok)
+        return {std::nullopt, failed.arg(openFailure_)};
+    bool deleted = false;
+    const QSqlError e = retryingBusy([&] {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("DELETE FROM attempts WHERE id = ?"));
+        q.addBindValue(id);
+        if (!q.exec())
+            return q.lastError();
+        deleted = q.numRowsAffected() > 0;
+        return QSqlError();
+    });
+    if (e.isValid())
+        return {std::nullopt, failed.arg(reason(e))};
+    return {deleted, {}};
+}

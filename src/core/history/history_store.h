@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/history/attempt.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QSqlDatabase;
+class QSqlError;
+
+// What opening the history came to. A history that cannot be used leaves
+// the program running: every call then fails with `error` and nothing else
+// (the saved test above all) is touched.
+struct HistoryOpened {
+    bool ok = false;
+    QString error;        // why the history cannot be used, when not ok
+    QString setAsidePath; // a damaged file was moved here and a new history begun
+    QString notice;       // what to tell the candidate about the file set aside
+};
+
+// A value, or the sentence that says why there is none ("The history could
+// not be saved: the disk is full (...)").
+template <class T> struct HistoryResult {
+    std::optional<T> value;
+    QString error;
+    explicit operator bool() const { return value.has_value(); }
+};
+
+struct HistoryOptions {
+    // How long a write waits for another copy of the program to finish its
+    // own, and how often it starts over when that wait runs out.
+    int busyTimeoutMs = 5000;
+    int busyRetries = 2;
+    // Called before each of those new starts.
+    std::function<void()> beforeBusyRetry;
+};
+
+// The candidate's past attempts in an SQLite file ("history.sqlite" beside
+// the saved test). The file is made on first use; a file from an earlier
+// version is brought up to date, one from a later version is left alone, a
+// damaged one is moved aside under a dated name and a new one begun.
+// Each store has its own connection, used from the thread that made it.
+class HistoryStore {
+public:
+    static constexpr int kSchemaVersion = 2;
+    static constexpr char kFileName[] = "history.sqlite";
+
+    explicit HistoryStore(QString filePath, HistoryOptions options = {});
+    ~HistoryStore();
+    HistoryStore(const HistoryStore &) = delete;
+    HistoryStore &operator=(const HistoryStore &) = delete;
+
+    // history.sqlite in the saved test's folder.
+    static QString defaultPath();
+
+    // Opens the file when not open yet (each of the calls below does so
+    // itself); once open, says again how the opening went, so a file set
+    // aside is reported whoever opened first.
+    const HistoryOpened &open();
+
+    // Writes the attempt and its question rows together or not at all; an
+    // invalid recordedAt is taken as now. The new attempt's id.
+    HistoryResult<qint64> record(const Attempt &attempt);
+    // Every attempt, newest first, without question rows.
+    HistoryResult<std::vector<Attempt>> attempts();
+    // One attempt with its question rows.
+    HistoryResult<Attempt> attempt(qint64 id);
+    // Deletes an attempt with its rows; false when there was no such attempt.
+    HistoryResult<bool> remove(qint64 id);
+
+private:
+    QSqlDatabase db() const;
+    QString openOnce(bool &damaged);
+    QString check(bool &damaged);
+    QString migrate();
+    QString laterVersion(int version) const;
+    QString setAside();
+    void close();
+    template <class Write> QSqlError retryingBusy(Write write);
+    QString reason(const QSqlError &e) const;
+
+    QString path_;
+    HistoryOptions options_;
+    QString connection_;
+    bool open_ = false;
+    HistoryOpened opened_;
+    QString openFailure_; // why the last opening failed, for the calls that opened
+};
