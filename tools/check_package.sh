@@ -59,11 +59,15 @@ icon_sizes() {
     return $bad
 }
 
+# Runs a command with no display to connect to.
+without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work/home" "$@"
+}
+
 # The release named in the metainfo and the program's --version must be the project's version.
 versions_agree() {
     local said listed
-    said="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work/home" "$stage/usr/bin/cadentor" --version)" ||
-        return 1
+    said="$(without_display "$stage/usr/bin/cadentor" --version)" || return 1
     listed="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$stage/usr/share/metainfo/$id.metainfo.xml" | head -n1)"
     echo "project $version, --version \"$said\", newest metainfo release $listed"
     [ "$said" = "Test Cadentor $version" ] && [ "$listed" = "$version" ]
@@ -71,8 +75,7 @@ versions_agree() {
 
 help_without_display() {
     local text
-    text="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= HOME="$work/home" "$stage/usr/bin/cadentor" --help)" ||
-        return 1
+    text="$(without_display "$stage/usr/bin/cadentor" --help)" || return 1
     echo "$text"
     grep -q -- "--version" <<<"$text"
 }
@@ -161,7 +164,7 @@ check "staged files present" staged_files
 check "icons rendered at 48, 128 and 256 px" icon_sizes
 check "desktop-file-validate" desktop-file-validate "$stage/usr/share/applications/$id.desktop"
 check "appstreamcli validate --no-net" appstreamcli validate --no-net "$stage/usr/share/metainfo/$id.metainfo.xml"
-check "appstreamcli validate-tree (metainfo, desktop entry and icon together)" \
+check "appstreamcli validate-tree (the metainfo finds its desktop entry)" \
     appstreamcli validate-tree --no-net "$stage"
 check "--version without a display" versions_agree
 check "--help without a display" help_without_display
