@@ -11,6 +11,7 @@ packages=(
     xvfb xauth
     clang libclang-rt-14-dev
     libcups2-dev cups printer-driver-cups-pdf poppler-utils
+    librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xdotool x11-utils imagemagick file
 )
 packages+=("$@")
 

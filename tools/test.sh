@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless: once in a normal build
-# (with the benchmarks built), once more with AddressSanitizer and
+# (with the benchmarks built, then the install and .deb checked by
+# check_package.sh), once more with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the saved-file reader's fuzz run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,6 +12,7 @@ echo "== build and test =="
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j"$jobs"
 ctest --test-dir "$root/build" --output-on-failure
+"$root/tools/check_package.sh" "$root/build"
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCADENTOR_SANITIZE=ON \

@@ -3,15 +3,62 @@
 #include "ui/windows.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString kAppId = QStringLiteral(CADENTOR_APP_ID);
+
+void describeOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Practice one timed GRE Math section against the Test Cadentor pacing guide."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+}
+
+// --help and --version are answered before QApplication exists: it would need a display. Options meant for
+// QApplication (-platform, -style ...) are not known here yet, so parse errors wait for the second pass.
+void answerInformationOptions(int &argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) {
+        // The application name stays "cadentor" (it names the data folder), so not QCommandLineParser's text.
+        std::fputs(qPrintable(QStringLiteral("Test Cadentor %1\n").arg(QCoreApplication::applicationVersion())),
+                   stdout);
+        std::exit(0);
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationVersion(QStringLiteral(CADENTOR_VERSION));
+    answerInformationOptions(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cadentor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
     QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
+    // Lets the desktop match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(kAppId);
+    QApplication::setWindowIcon(QIcon::fromTheme(kAppId));
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(app);
     // Fusion paints button and label backgrounds from the palette, which the
     // windows use to show modes (light yellow for the active page or mode).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
