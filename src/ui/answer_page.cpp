@@ -356,7 +356,7 @@ void AnswerPage::load()
     s.ReadingCompCorrect = right.readingComp;
     s.GrammarCorrect = right.grammar;
 
-    if (s.TestKind == 1) {
+    if (s.TestKind == SectionKind::GmatVerbal) {
         verbalBreakdownLabel->show();
         verbalBreakdownLabel->setText(scoring::verbalBreakdown(right));
     }

@@ -125,7 +125,7 @@ void IntroWindow::load()
     hide();
     w_.openSplash();
     titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
-    if (s.TestKind == 3 || s.TestKind == 4)
+    if (s.TestKind == SectionKind::GreVerbal || s.TestKind == SectionKind::GreAnalytical)
         pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
 }
 

@@ -103,11 +103,11 @@ SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
 void SplashWindow::load()
 {
     const Session &s = w_.session;
-    titleLabel->setText(s.TestKind < 2 ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
-                                       : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
+                                           : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     if (s.TestNumber > 1)
         twips::resizeClient(this, kWidth, kShortHeight);
-    if (s.TestKind == 2 && s.TestNumber == 0)
+    if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
         for (QPushButton *b : greenButtons)
             b->show();
     closeTimer->setInterval(5500);

@@ -269,7 +269,7 @@ void TestWindow::load()
 {
     Session &s = w_.session;
     s.LineBreak = separators::kCr;
-    if (s.TestKind == 1 || s.TestKind > 2) {
+    if (!isQuantitative(s.TestKind)) {
         s.BlankLine = separators::kCrLf;
         for (QPlainTextEdit *box : choiceBoxes())
             setPointSize(box, 8);

@@ -35,8 +35,8 @@ struct TestWindowFixture {
     {
         fake.screenTwips = screenTwips;
         fake.clock = clock;
-        windows = std::make_unique<Windows>(s, fake, BuildConfig{testKind, testNumber});
-        configureSession(s, {testKind, testNumber});
+        windows = std::make_unique<Windows>(s, fake, BuildConfig{SectionKind(testKind), testNumber});
+        configureSession(s, {SectionKind(testKind), testNumber});
         fillQuestionWeights(s);
         s.ScreenWidth = fake.screenWidthTwips();
         chooseSkillLevel(s, level);

@@ -92,7 +92,7 @@ Session &TestAnswerPage::run(int kind, int number)
     s_ = std::make_unique<Session>();
     fake_ = std::make_unique<FakePlatform>();
     fake_->screenTwips = 1366 * 15;
-    w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{kind, number});
+    w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{SectionKind(kind), number});
     w_->start();
     chooseSkillLevel(*s_, SkillLevel::Medium);
     s_->CurrentQuestion = s_->SetSize + 1;

@@ -98,7 +98,7 @@ void TestIntro::pageButtonsWorkAsTabs()
 
 void TestIntro::howToBuyPageForGmatQuantFirstTest()
 {
-    w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{0, 1});
+    w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{SectionKind::GmatQuant, 1});
     IntroWindow &f = intro();
     QVERIFY(f.howToBuyButton->isVisible());
     QTest::mouseClick(f.howToBuyButton, Qt::LeftButton);

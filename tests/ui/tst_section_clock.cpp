@@ -116,7 +116,7 @@ void TestSectionClock::paceFigure()
     QFETCH(QString, caption);
 
     Session s;
-    s.TestKind = 2;
+    s.TestKind = SectionKind::GreMath;
     chooseSkillLevel(s, SkillLevel::Medium);
     for (double elapsed : ticks) {
         s.ElapsedSeconds = elapsed;

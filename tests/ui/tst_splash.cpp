@@ -49,7 +49,7 @@ void TestSplash::titleHeightAndButtons()
 
     Session s;
     FakePlatform fake;
-    Windows w(s, fake, {kind, number});
+    Windows w(s, fake, {SectionKind(kind), number});
     w.start();
     SplashWindow *splash = w.splash();
     QVERIFY(splash && splash->isVisible());
@@ -77,7 +77,7 @@ void TestSplash::waysOut()
     QFETCH(QString, way);
     Session s;
     FakePlatform fake;
-    Windows w(s, fake, {2, 0});
+    Windows w(s, fake, {SectionKind::GreMath, 0});
     w.start();
     QPointer<SplashWindow> splash = w.splash();
 
@@ -106,7 +106,7 @@ void TestSplash::greenButtonFourShowsTheMessage()
 {
     Session s;
     FakePlatform fake;
-    Windows w(s, fake, {2, 0});
+    Windows w(s, fake, {SectionKind::GreMath, 0});
     w.start();
     SplashWindow *splash = w.splash();
     QTest::mouseClick(splash->greenButtons[3], Qt::LeftButton);

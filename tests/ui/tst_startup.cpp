@@ -86,7 +86,7 @@ void TestStartup::configurations()
 
     Session s;
     FakePlatform fake;
-    Windows w(s, fake, {kind, number});
+    Windows w(s, fake, {SectionKind(kind), number});
     w.start();
     IntroWindow &f = w.introWindow();
     QCOMPARE(f.titleLabel->text(), title);

@@ -415,7 +415,7 @@ void TestTestWindow::helpOpensAndCloses()
     QVERIFY(!form.pauseBanner->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
     QCOMPARE(shownText(form.helpText),
-             asShown(introtexts::joinParagraphs(testwin::helpPage(2), QStringLiteral("\r\n\r\n"))));
+             asShown(introtexts::joinParagraphs(testwin::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);

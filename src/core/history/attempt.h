@@ -30,7 +30,7 @@ struct AttemptQuestion {
 struct Attempt {
     qint64 id = 0;        // the history's number for it; 0 before it is recorded
     QDateTime recordedAt; // local time with its offset from UTC, to the second
-    int testKind = 0;     // as Session::TestKind (0..4)
+    int testKind = 0;     // a SectionKind by number; a later version may add kinds
     int testNumber = 0;
     std::optional<SkillLevel> level; // empty when no level was chosen
     int displayedScore = 0;          // as shown: 200..800 on GRE, the section score on GMAT

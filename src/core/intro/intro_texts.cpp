@@ -39,14 +39,9 @@ QString site(const char *path)
 
 } // namespace
 
-bool isGmat(int testKind)
+QString titleLabel(SectionKind testKind, int testNumber)
 {
-    return testKind < 2;
-}
-
-QString titleLabel(int testKind, int testNumber)
-{
-    if (testKind < 0 || testKind >= int(kTitles.size()))
+    if (int(testKind) < 0 || int(testKind) >= int(kTitles.size()))
         return {};
     const TitlePieces &t = kTitles[std::size_t(testKind)];
     return QLatin1String(t.first) + signedText(testNumber) + QLatin1String(t.last);
@@ -57,7 +52,7 @@ QString joinParagraphs(const QStringList &paragraphs, const QString &blankLine)
     return paragraphs.join(blankLine);
 }
 
-QStringList howToAnswer(int testKind)
+QStringList howToAnswer(SectionKind testKind)
 {
     const QString test = isGmat(testKind) ? QStringLiteral("GMAT CAT") : QStringLiteral("GRE CAT");
     return {QStringLiteral("HOW TO ANSWER QUESTIONS"),
@@ -68,7 +63,7 @@ QStringList howToAnswer(int testKind)
                 .arg(test)};
 }
 
-QStringList timing(int testKind)
+QStringList timing(SectionKind testKind)
 {
     if (isGmat(testKind))
         return {QStringLiteral("TIMING"),
@@ -127,7 +122,7 @@ QStringList grammarParagraph()
                            "selection, so choose (A) when you find no error.")};
 }
 
-QStringList startupInstructions(int testKind)
+QStringList startupInstructions(SectionKind testKind)
 {
     if (isGmat(testKind))
         return concat({{QStringLiteral("GMAT Instructions")},
@@ -141,10 +136,11 @@ QStringList startupInstructions(int testKind)
 
 QStringList shortInstructions()
 {
-    return concat({{QStringLiteral("GRE Instructions")}, howToAnswer(2), timing(2)});
+    return concat(
+        {{QStringLiteral("GRE Instructions")}, howToAnswer(SectionKind::GreMath), timing(SectionKind::GreMath)});
 }
 
-QStringList instructionsPage(int testKind)
+QStringList instructionsPage(SectionKind testKind)
 {
     if (isGmat(testKind))
         return concat({{QStringLiteral("GMAT Instructions")},
@@ -160,7 +156,7 @@ QStringList instructionsPage(int testKind)
                    greVerbalHelp()});
 }
 
-QStringList cadentorPage(int testKind)
+QStringList cadentorPage(SectionKind testKind)
 {
     const QStringList hints = {
         QStringLiteral("HINTS FOR USE:"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,28 +11,26 @@
 // composed. The test window's help page shares the instruction paragraphs.
 namespace introtexts {
 
-bool isGmat(int testKind);
-
-QString titleLabel(int testKind, int testNumber);
+QString titleLabel(SectionKind testKind, int testNumber);
 
 QString joinParagraphs(const QStringList &paragraphs, const QString &blankLine);
 
 // Pieces shared with the test window's help page.
-QStringList howToAnswer(int testKind); // "HOW TO ANSWER QUESTIONS" and its paragraph
-QStringList timing(int testKind);      // "TIMING" and its paragraph
-QStringList greMathHelp();             // "(Quantitative) MATH HELP" and the comparison paragraph
-QStringList greVerbalHelp();           // "(GRE-Verbal) VERBAL HELP" and three paragraphs
-QStringList gmatMathHelp();            // "(QUANTITATIVE) MATH HELP", data sufficiency, A) to E)
-QStringList grammarParagraph();        // the paragraph under the grammar heading
+QStringList howToAnswer(SectionKind testKind); // "HOW TO ANSWER QUESTIONS" and its paragraph
+QStringList timing(SectionKind testKind);      // "TIMING" and its paragraph
+QStringList greMathHelp();                     // "(Quantitative) MATH HELP" and the comparison paragraph
+QStringList greVerbalHelp();                   // "(GRE-Verbal) VERBAL HELP" and three paragraphs
+QStringList gmatMathHelp();                    // "(QUANTITATIVE) MATH HELP", data sufficiency, A) to E)
+QStringList grammarParagraph();                // the paragraph under the grammar heading
 
 // Start-up instructions put into the intro window's text area at load.
-QStringList startupInstructions(int testKind);
+QStringList startupInstructions(SectionKind testKind);
 // The short version that GRE Verbal and GRE Analytical show at start-up.
 QStringList shortInstructions();
 
 // The three information pages.
-QStringList instructionsPage(int testKind);
-QStringList cadentorPage(int testKind);
+QStringList instructionsPage(SectionKind testKind);
+QStringList cadentorPage(SectionKind testKind);
 QStringList howToBuyPage();
 
 } // namespace introtexts

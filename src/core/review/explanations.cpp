@@ -9,14 +9,16 @@ namespace explanations {
 
 namespace {
 
-constexpr unsigned kinds(std::initializer_list<int> list)
+using enum SectionKind;
+
+constexpr unsigned kinds(std::initializer_list<SectionKind> list)
 {
     unsigned mask = 0;
-    for (int k : list)
-        mask |= 1u << k;
+    for (SectionKind k : list)
+        mask |= 1u << int(k);
     return mask;
 }
-constexpr unsigned kAllKinds = kinds({0, 1, 2, 3, 4});
+constexpr unsigned kAllKinds = kinds({GmatQuant, GmatVerbal, GreMath, GreVerbal, GreAnalytical});
 
 // How a member composes its text, one token per piece:
 //   H header H(q)   S short header S(q)   P the group's passage   L CR LF
@@ -38,35 +40,35 @@ constexpr const char *kStandard = "HLB";
 // question and kind not listed composes the standard text.
 constexpr Member kMembers[] = {
     {1, kAllKinds, kStandard, 0, "A) ", kWideE},
-    {2, kinds({1, 4}), "HLPLB", 2},
-    {3, kinds({1, 4}), "HLPLLB", 2},
-    {4, kinds({1}), "HLPLLLB", 2},
-    {4, kinds({4}), "HLPLLB", 2},
-    {8, kinds({3}), "PLHLB", 8},
-    {8, kinds({2}), "HLF"},
-    {9, kinds({3}), "PLHLB", 8},
-    {10, kinds({3}), "PLHLB", 8},
-    {10, kinds({0, 1, 2, 4}), kStandard, 0, "A) ", kWideE},
-    {12, kinds({1}), "PLHLLB", 12, kWideA},
-    {12, kinds({3, 4}), "PLHLB", 12},
-    {13, kinds({1, 3, 4}), "PLHLB", 12},
-    {14, kinds({1, 3, 4}), "PLSLB", 12},
-    {15, kinds({1, 3, 4}), "PLSLB", 12},
-    {16, kinds({2}), "HLF"},
-    {22, kinds({1, 3, 4}), "PLHLB", 22},
-    {23, kinds({1, 3, 4}), "PLHLB", 22},
-    {24, kinds({1, 3, 4}), "PLSLB", 22},
-    {24, kinds({2}), "HLF"},
-    {25, kinds({1, 3, 4}), "PLHLB", 22},
-    {32, kinds({1, 3, 4}), "PLHLB", 32},
-    {33, kinds({1, 3, 4}), "PLHLB", 32},
-    {34, kinds({1, 4}), "PLHLB", 32},
-    {34, kinds({3}), "PLLHLB", 32},
+    {2, kinds({GmatVerbal, GreAnalytical}), "HLPLB", 2},
+    {3, kinds({GmatVerbal, GreAnalytical}), "HLPLLB", 2},
+    {4, kinds({GmatVerbal}), "HLPLLLB", 2},
+    {4, kinds({GreAnalytical}), "HLPLLB", 2},
+    {8, kinds({GreVerbal}), "PLHLB", 8},
+    {8, kinds({GreMath}), "HLF"},
+    {9, kinds({GreVerbal}), "PLHLB", 8},
+    {10, kinds({GreVerbal}), "PLHLB", 8},
+    {10, kinds({GmatQuant, GmatVerbal, GreMath, GreAnalytical}), kStandard, 0, "A) ", kWideE},
+    {12, kinds({GmatVerbal}), "PLHLLB", 12, kWideA},
+    {12, kinds({GreVerbal, GreAnalytical}), "PLHLB", 12},
+    {13, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 12},
+    {14, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLSLB", 12},
+    {15, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLSLB", 12},
+    {16, kinds({GreMath}), "HLF"},
+    {22, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 22},
+    {23, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 22},
+    {24, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLSLB", 22},
+    {24, kinds({GreMath}), "HLF"},
+    {25, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 22},
+    {32, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 32},
+    {33, kinds({GmatVerbal, GreVerbal, GreAnalytical}), "PLHLB", 32},
+    {34, kinds({GmatVerbal, GreAnalytical}), "PLHLB", 32},
+    {34, kinds({GreVerbal}), "PLLHLB", 32},
 };
 
-Member memberFor(int q, int testKind)
+Member memberFor(int q, SectionKind testKind)
 {
-    const unsigned kind = testKind >= 0 && testKind < 5 ? 1u << testKind : 0u;
+    const unsigned kind = int(testKind) >= 0 && int(testKind) < kSectionKinds ? 1u << int(testKind) : 0u;
     for (const Member &m : kMembers)
         if (m.q == q && (m.kinds & kind))
             return m;
@@ -150,11 +152,11 @@ bool closesHelp(int q)
     return behaviourOf(q).closesHelp;
 }
 
-FigureView figureView(int q, int testKind, int testNumber)
+FigureView figureView(int q, SectionKind testKind, int testNumber)
 {
     // The math sections of tests 1 and 2 carry the figures in the band above
     // a lowered explanation; test 2's question 2 uses the first shape alone.
-    const bool math = testKind == 0 || testKind == 2;
+    const bool math = isQuantitative(testKind);
     const bool lowered2 = math && (testNumber == 1 || testNumber == 2);
     const bool lowered9 = math && testNumber == 1;
     switch (behaviourOf(q).figures) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include <QString>
 
 struct Session;
@@ -33,6 +35,6 @@ struct FigureView {
 };
 
 // The figure band after pressing the button of question q.
-FigureView figureView(int q, int testKind, int testNumber);
+FigureView figureView(int q, SectionKind testKind, int testNumber);
 
 } // namespace explanations

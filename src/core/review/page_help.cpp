@@ -6,6 +6,8 @@ namespace pagehelp {
 
 namespace {
 
+using enum SectionKind;
+
 // The Test Cadentor paragraphs (a) to (c) and the closing line, in the two
 // wordings; everything else in the help is common to both.
 struct HelpWording {
@@ -50,23 +52,24 @@ QString indented(const char *paragraph)
 }
 
 struct GetMoreEntry {
-    int testKind;
+    SectionKind testKind;
     const char *caption;
     const char *path;
 };
 constexpr GetMoreEntry kGetMore[] = {
-    {2, "Download more GRE tests and interpret your score", "/gre"},
-    {0, nullptr, "/gmat"}, // keeps the button's design caption
+    {GreMath, "Download more GRE tests and interpret your score", "/gre"},
+    {GmatQuant, nullptr, "/gmat"}, // keeps the button's design caption
 };
 
 struct QuitOfferEntry {
-    int testKind;
+    SectionKind testKind;
     const char *question;
     const char *path;
 };
 constexpr QuitOfferEntry kQuitOffers[] = {
-    {0, " Would you like to get more GMAT resources and find out how to interpret your score? ", "/gmattest.html"},
-    {2, " Would you like to get more GRE resources and find out how to interpret your score? ", "/gretest.html"},
+    {GmatQuant, " Would you like to get more GMAT resources and find out how to interpret your score? ",
+     "/gmattest.html"},
+    {GreMath, " Would you like to get more GRE resources and find out how to interpret your score? ", "/gretest.html"},
 };
 
 } // namespace
@@ -90,7 +93,7 @@ QString helpText(Wording wording, const QString &lineBreak)
         + QString::fromUtf8(w.closing);
 }
 
-std::optional<GetMore> getMore(int testKind, int testNumber)
+std::optional<GetMore> getMore(SectionKind testKind, int testNumber)
 {
     if (testNumber != 1)
         return std::nullopt;
@@ -101,7 +104,7 @@ std::optional<GetMore> getMore(int testKind, int testNumber)
     return std::nullopt;
 }
 
-std::optional<QuitOffer> quitOffer(int testKind, int testNumber, int offerMoreOnQuit)
+std::optional<QuitOffer> quitOffer(SectionKind testKind, int testNumber, int offerMoreOnQuit)
 {
     if (offerMoreOnQuit != 1 || testNumber != 1)
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include <QString>
 
 #include <optional>
@@ -25,7 +27,7 @@ struct GetMore {
     QString address;
 };
 inline const QString kGetMoreDesignCaption = QStringLiteral("Download more GMAT tests and interpret your score");
-std::optional<GetMore> getMore(int testKind, int testNumber);
+std::optional<GetMore> getMore(SectionKind testKind, int testNumber);
 
 // The resource page offered after "Are you sure you want to quit?" when the
 // build asks for it (OfferMoreOnQuit) in the first test of a math section.
@@ -33,6 +35,6 @@ struct QuitOffer {
     QString question;
     QString address;
 };
-std::optional<QuitOffer> quitOffer(int testKind, int testNumber, int offerMoreOnQuit);
+std::optional<QuitOffer> quitOffer(SectionKind testKind, int testNumber, int offerMoreOnQuit);
 
 } // namespace pagehelp

@@ -53,8 +53,6 @@ struct FixedScore {
 };
 constexpr FixedScore kGmatQuantFixed[] = {{37, 60}, {36, 59}, {35, 58}, {34, 57}};
 
-constexpr int kGreMath = 2;
-
 long long floorDiv(long long n, long long d) // d > 0
 {
     const long long q = n / d;
@@ -102,31 +100,31 @@ long long rawScore(Tenths abilityScore, int answered, int setSize)
     return floorDiv(abilityScore.count() * answered, 10LL * setSize);
 }
 
-int sectionScore(long long raw, int testKind, int rightAnswers)
+int sectionScore(long long raw, SectionKind testKind, int rightAnswers)
 {
     long long score = raw >= 60 ? 60 : raw > 52 ? raw - 4 : raw - 5; // raw is whole: ">= 60" is "> 59.9"
-    if (testKind > 1 && score < 45)
+    if (isGre(testKind) && score < 45)
         score += 3;
-    if (testKind == 0)
+    if (testKind == SectionKind::GmatQuant)
         for (const FixedScore &f : kGmatQuantFixed)
             if (rightAnswers == f.right)
                 score = f.score;
     return int(std::max<long long>(score, 1));
 }
 
-const std::array<int, 61> &percentileColumn(int testKind)
+const std::array<int, 61> &percentileColumn(SectionKind testKind)
 {
-    return testKind == kGreMath ? kGreMathColumn : kOtherColumn;
+    return testKind == SectionKind::GreMath ? kGreMathColumn : kOtherColumn;
 }
 
-int percentile(int testKind, int score)
+int percentile(SectionKind testKind, int score)
 {
     return percentileColumn(testKind)[std::size_t(std::clamp(score, 1, 60))];
 }
 
-int displayedScore(int testKind, int score)
+int displayedScore(SectionKind testKind, int score)
 {
-    return testKind > 1 ? 200 + 10 * score : score;
+    return isGre(testKind) ? 200 + 10 * score : score;
 }
 
 QString scoreBoxText(int displayed, int percentile, int setSize, int rightAnswers)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include "core/session/tenths.h"
 
 #include <QString>
@@ -37,15 +39,15 @@ long long rawScore(Tenths abilityScore, int answered, int setSize);
 
 // Steps from the raw score to the section score (1..60): the offsets, the
 // GRE lift below 45, GMAT Quantitative's scores for 34..37 right, floor 1.
-int sectionScore(long long raw, int testKind, int rightAnswers);
+int sectionScore(long long raw, SectionKind testKind, int rightAnswers);
 
 // Percentile of section score 1..60 for a kind (GRE Math has its own column).
-int percentile(int testKind, int score);
+int percentile(SectionKind testKind, int score);
 // The column a kind uses, indexed by score (entry 0 unused).
-const std::array<int, 61> &percentileColumn(int testKind);
+const std::array<int, 61> &percentileColumn(SectionKind testKind);
 
 // Shown score: the 1..60 score for GMAT, 200 + 10 x score for GRE.
-int displayedScore(int testKind, int score);
+int displayedScore(SectionKind testKind, int score);
 
 // The score box: three lines joined by CR LF.
 QString scoreBoxText(int displayed, int percentile, int setSize, int rightAnswers);

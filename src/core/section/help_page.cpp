@@ -25,7 +25,7 @@ QString watchPageAddress()
     return maker::kSite + QStringLiteral("/watch");
 }
 
-QStringList greHelp(int testKind)
+QStringList greHelp(SectionKind testKind)
 {
     return concat({
         {QStringLiteral("GRE Instructions")},
@@ -67,7 +67,7 @@ QStringList greHelp(int testKind)
     });
 }
 
-QStringList gmatHelp(int testKind)
+QStringList gmatHelp(SectionKind testKind)
 {
     return concat({
         {QStringLiteral("GMAT Instructions")},
@@ -108,9 +108,9 @@ QStringList gmatHelp(int testKind)
 
 } // namespace
 
-QStringList helpPage(int testKind)
+QStringList helpPage(SectionKind testKind)
 {
-    return introtexts::isGmat(testKind) ? gmatHelp(testKind) : greHelp(testKind);
+    return isGmat(testKind) ? gmatHelp(testKind) : greHelp(testKind);
 }
 
 } // namespace testwin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include <QStringList>
 
 // The test window's help page: the instructions, the timing, the question
@@ -7,6 +9,6 @@
 // headings and paragraphs that the window joins with the separator in force.
 namespace testwin {
 
-QStringList helpPage(int testKind); // GMAT for kinds 0 and 1, GRE otherwise
+QStringList helpPage(SectionKind testKind); // GMAT for kinds 0 and 1, GRE otherwise
 
 } // namespace testwin

@@ -67,9 +67,9 @@ const std::array<Section, 5> kSections = {{
      {"GRE-Analytical", "GRE-Analytical", "GRE-Anlytical"}},
 }};
 
-const Section *sectionOf(int testKind)
+const Section *sectionOf(SectionKind testKind)
 {
-    return testKind >= 0 && testKind < int(kSections.size()) ? &kSections[std::size_t(testKind)] : nullptr;
+    return int(testKind) >= 0 && int(testKind) < int(kSections.size()) ? &kSections[std::size_t(testKind)] : nullptr;
 }
 
 void writeSchedule(Session &s, std::span<const int> schedule)
@@ -80,7 +80,7 @@ void writeSchedule(Session &s, std::span<const int> schedule)
 
 } // namespace
 
-std::span<const int> paceSchedule(int testKind, SkillLevel level)
+std::span<const int> paceSchedule(SectionKind testKind, SkillLevel level)
 {
     const Section *section = sectionOf(testKind);
     return section ? section->schedule[std::size_t(level)] : std::span<const int>();

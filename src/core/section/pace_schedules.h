@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include "core/session/tenths.h"
 
 #include <QString>
@@ -15,7 +17,7 @@ inline constexpr Tenths kStartScore = Tenths::fromCount(300);
 
 // The pacing guide's schedule for a section and level: entry n is the
 // second of the section by which question n should be finished.
-std::span<const int> paceSchedule(int testKind, SkillLevel level);
+std::span<const int> paceSchedule(SectionKind testKind, SkillLevel level);
 
 // Installs a skill level: section length, schedule, set size, section label
 // and the start values of the adaptive state. The last choice wins.

@@ -6,6 +6,8 @@ namespace testwin {
 
 namespace {
 
+using enum SectionKind;
+
 struct Box {
     int left;
     int top;
@@ -70,22 +72,22 @@ constexpr int kFigureQuestions[] = {2, 9};
 enum class OffsetIs { FirstSet, SecondSet };
 struct GreenFigureRow {
     bool largeScreen;
-    int testKind;
+    SectionKind testKind;
     OffsetIs when;
     unsigned shapes;
 };
 constexpr GreenFigureRow kGreenFigureRows[] = {
-    {false, 0, OffsetIs::FirstSet, bits({Control::FigureRectangle})},
-    {false, 2, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
-    {true, 0, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
+    {false, GmatQuant, OffsetIs::FirstSet, bits({Control::FigureRectangle})},
+    {false, GreMath, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
+    {true, GmatQuant, OffsetIs::SecondSet, bits({Control::FigureRectangle, Control::FigureSemicircle})},
 };
 
-// --- GMAT Verbal, GRE Verbal, GRE Analytical (kinds 1, 3, 4) ---
+// --- GMAT Verbal, GRE Verbal, GRE Analytical ---
 
 // Inside a passage group the stem and choices move right of the passage
 // box; outside it they run across the window. The tops stay as designed.
 struct VerbalRow {
-    int testKind;
+    SectionKind testKind;
     bool largeScreen;
     bool inGroup;
     Box questiontext;
@@ -98,32 +100,38 @@ constexpr Box kBesidePassageWide = {4450, 450, 5000, 2300};
 constexpr Box kAcross = {980, 450, 7485, 2235};
 constexpr Box kAcrossLarge = {1080, 480, 7485, 2230};
 constexpr VerbalRow kVerbalRows[] = {
-    {1, false, true, kBesidePassage, 4450, 4810, 4500}, {1, true, true, kBesidePassageWide, 4450, 4810, 4500},
-    {3, false, true, kBesidePassage, 4450, 4810, 4500}, {3, true, true, kBesidePassage, 4450, 4810, 4500},
-    {4, false, true, kBesidePassage, 4450, 4810, 4500}, {4, true, true, kBesidePassage, 4450, 4810, 4500},
-    {1, false, false, kAcross, 980, 1300, 8000},        {1, true, false, kAcrossLarge, 1080, 1400, 8000},
-    {3, false, false, kAcross, 980, 1300, 8000},        {3, true, false, kAcrossLarge, 1080, 1400, 8000},
-    {4, false, false, kAcross, 980, 1300, 8000},        {4, true, false, kAcross, 980, 1300, 8000},
+    {GmatVerbal, false, true, kBesidePassage, 4450, 4810, 4500},
+    {GmatVerbal, true, true, kBesidePassageWide, 4450, 4810, 4500},
+    {GreVerbal, false, true, kBesidePassage, 4450, 4810, 4500},
+    {GreVerbal, true, true, kBesidePassage, 4450, 4810, 4500},
+    {GreAnalytical, false, true, kBesidePassage, 4450, 4810, 4500},
+    {GreAnalytical, true, true, kBesidePassage, 4450, 4810, 4500},
+    {GmatVerbal, false, false, kAcross, 980, 1300, 8000},
+    {GmatVerbal, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {GreVerbal, false, false, kAcross, 980, 1300, 8000},
+    {GreVerbal, true, false, kAcrossLarge, 1080, 1400, 8000},
+    {GreAnalytical, false, false, kAcross, 980, 1300, 8000},
+    {GreAnalytical, true, false, kAcross, 980, 1300, 8000},
 };
 
 constexpr PassageGroup kPassageGroups[] = {
-    {1, 2, 4},  {1, 12, 15}, {1, 22, 25}, {1, 32, 34}, //
-    {3, 8, 10}, {3, 12, 15}, {3, 22, 25},              //
-    {4, 2, 4},  {4, 12, 15}, {4, 22, 25}, {4, 32, 34},
+    {GmatVerbal, 2, 4},    {GmatVerbal, 12, 15},    {GmatVerbal, 22, 25},    {GmatVerbal, 32, 34}, //
+    {GreVerbal, 8, 10},    {GreVerbal, 12, 15},     {GreVerbal, 22, 25},                           //
+    {GreAnalytical, 2, 4}, {GreAnalytical, 12, 15}, {GreAnalytical, 22, 25}, {GreAnalytical, 32, 34},
 };
 
 // Where the passage box puts a heading naming the group above the passage,
 // and how many blank lines follow it.
 enum class Screens { Small, Both };
 struct PassageHeadingRow {
-    int testKind;
+    SectionKind testKind;
     Screens screens;
     int groupFirst; // 0: every group
     int separators;
 };
 constexpr PassageHeadingRow kPassageHeadingRows[] = {
-    {1, Screens::Small, 2, 1},
-    {4, Screens::Both, 0, 2},
+    {GmatVerbal, Screens::Small, 2, 1},
+    {GreAnalytical, Screens::Both, 0, 2},
 };
 
 // --- both families ---
@@ -229,18 +237,18 @@ void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
 
 } // namespace
 
-bool isQuantitativeComparison(int testKind, int question)
+bool isQuantitativeComparison(SectionKind testKind, int question)
 {
-    return testKind == 2 && question % 8 == 0;
+    return testKind == SectionKind::GreMath && question % 8 == 0;
 }
 
 QuestionLayout questionLayout(const LayoutKey &key)
 {
     QuestionLayout layout;
     switch (key.testKind) {
-    case 0:
-    case 2:
-        if (key.testKind == 2) {
+    case SectionKind::GmatQuant:
+    case SectionKind::GreMath:
+        if (key.testKind == SectionKind::GreMath) {
             // The comparison's own stem box stands over the first, which
             // shows the same stem; the first steps aside so that no edge of
             // it shows below the second.
@@ -254,9 +262,9 @@ QuestionLayout questionLayout(const LayoutKey &key)
         else
             standardLayout(layout, key);
         break;
-    case 1:
-    case 3:
-    case 4:
+    case SectionKind::GmatVerbal:
+    case SectionKind::GreVerbal:
+    case SectionKind::GreAnalytical:
         verbalLayout(layout, key);
         break;
     default:
@@ -265,7 +273,7 @@ QuestionLayout questionLayout(const LayoutKey &key)
     return layout;
 }
 
-std::optional<PassageGroup> passageGroup(int testKind, int question)
+std::optional<PassageGroup> passageGroup(SectionKind testKind, int question)
 {
     for (const PassageGroup &g : kPassageGroups)
         if (g.testKind == testKind && question >= g.first && question <= g.last)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session/section_kind.h"
+
 #include <QString>
 
 #include <array>
@@ -61,7 +63,7 @@ struct Placement {
 // Everything the layout depends on. The window lays out again only when
 // this changes.
 struct LayoutKey {
-    int testKind = -1;
+    SectionKind testKind = SectionKind::GmatQuant;
     int testNumber = 0;
     int question = 0;
     int setOffset = 0;
@@ -111,12 +113,12 @@ constexpr int kChartHeight = 1230;
 // A group of verbal or analytical questions that share a passage; the
 // passage is stored under the group's first question number.
 struct PassageGroup {
-    int testKind;
+    SectionKind testKind;
     int first;
     int last;
 };
 
-std::optional<PassageGroup> passageGroup(int testKind, int question);
+std::optional<PassageGroup> passageGroup(SectionKind testKind, int question);
 
 // The passage box's text for a group: the passage, for some configurations
 // under a heading naming the group.
@@ -124,6 +126,6 @@ QString passageBoxText(const PassageGroup &group, bool largeScreen, const QStrin
 
 // GRE Math shows questions 8, 16 and 24 (quantitative comparisons) in the
 // second stem box without option E.
-bool isQuantitativeComparison(int testKind, int question);
+bool isQuantitativeComparison(SectionKind testKind, int question);
 
 } // namespace testwin

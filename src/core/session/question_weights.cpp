@@ -27,7 +27,7 @@ template <std::size_t N> void write(Session &s, int first, const std::array<int,
 
 void fillQuestionWeights(Session &s)
 {
-    if (s.TestKind > 1) {
+    if (isGre(s.TestKind)) {
         write(s, kGreFirst, kGre);
         return;
     }

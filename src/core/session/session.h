@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/session/field.h"
+#include "core/session/section_kind.h"
 
 #include <QString>
 
@@ -18,9 +19,9 @@ struct Session {
     template <class T> using PerItem = std::array<T, kBankSlots>;
 
     // --- configuration and derived flags (start-up) ---
-    IntField TestKind;           // 0 GMAT Quant, 1 GMAT Verbal, 2 GRE Math, 3 GRE Verbal, 4 GRE Analytical
-    IntField TestNumber;         // practice test within the series
-    IntField GmatQuantFirstTest; // 1 exactly for TestKind 0 with TestNumber 1
+    SectionKind TestKind = SectionKind::GmatQuant; // written from the build at start-up
+    IntField TestNumber;                           // practice test within the series
+    IntField GmatQuantFirstTest;                   // 1 exactly for GMAT Quantitative test 1
     IntField ShowPrintButtons;
     IntField OfferMoreOnQuit;
     IntField ScreenWidth; // twips

@@ -8,7 +8,7 @@ void configureSession(Session &s, BuildConfig config)
     s.GmatQuantFirstTest = 0;
     s.TestNumber = config.testNumber;
     s.OfferMoreOnQuit = 0;
-    if (s.TestKind == 0 && s.TestNumber == 1)
+    if (s.TestKind == SectionKind::GmatQuant && s.TestNumber == 1)
         s.GmatQuantFirstTest = 1;
     s.ShowPrintButtons = 1;
     s.BlankLine = separators::kDoubleCrLf;

@@ -244,7 +244,7 @@ void TestBankFill::everyConfigurationGetsTheSameItems()
     QFETCH(int, kind);
     QFETCH(int, number);
     Session s;
-    configureSession(s, {kind, number});
+    configureSession(s, {SectionKind(kind), number});
     s.BlankLine = separators::kDoubleCrLf;
     s.LineBreak = separators::kCrLf;
     fillBank(s);

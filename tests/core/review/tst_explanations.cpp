@@ -27,7 +27,7 @@ namespace {
 Session record(int kind)
 {
     Session s;
-    s.TestKind = kind;
+    s.TestKind = SectionKind(kind);
     s.SetSize = 41;
     for (int b = 1; b <= 90; ++b) {
         const QString n = QString::number(b);
@@ -172,7 +172,7 @@ void TestExplanations::figureBand()
     QFETCH(int, kind);
     QFETCH(int, number);
     QFETCH(FigureView, view);
-    QVERIFY(explanations::figureView(q, kind, number) == view);
+    QVERIFY(explanations::figureView(q, SectionKind(kind), number) == view);
 }
 
 QTEST_GUILESS_MAIN(TestExplanations)

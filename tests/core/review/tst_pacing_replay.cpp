@@ -52,7 +52,7 @@ std::unique_ptr<Session> played(int kind, SkillLevel level, int setSize, const Q
                                 const QList<int> &spent)
 {
     auto s = std::make_unique<Session>();
-    configureSession(*s, {kind, 1});
+    configureSession(*s, {SectionKind(kind), 1});
     fillQuestionWeights(*s);
     chooseSkillLevel(*s, level);
     if (setSize > 0) {
@@ -303,7 +303,7 @@ void TestPacingReplay::reviewedTestHasNoLevel()
     QVERIFY2(read.test, qPrintable(read.error));
 
     auto reviewed = std::make_unique<Session>();
-    configureSession(*reviewed, {2, 1});
+    configureSession(*reviewed, {SectionKind::GreMath, 1});
     fillQuestionWeights(*reviewed);
     for (int b = 1; b < Session::kBankSlots; ++b)
         reviewed->CorrectAnswer[b] = keyOf(b);

@@ -123,7 +123,7 @@ void TestPageHelp::getMore()
     QFETCH(bool, shown);
     QFETCH(QString, caption);
     QFETCH(QString, path);
-    const auto link = pagehelp::getMore(kind, number);
+    const auto link = pagehelp::getMore(SectionKind(kind), number);
     QCOMPARE(link.has_value(), shown);
     if (link) {
         QCOMPARE(link->caption, caption);
@@ -164,7 +164,7 @@ void TestPageHelp::quitOffer()
     QFETCH(int, offer);
     QFETCH(QString, question);
     QFETCH(QString, path);
-    const auto o = pagehelp::quitOffer(kind, number, offer);
+    const auto o = pagehelp::quitOffer(SectionKind(kind), number, offer);
     QCOMPARE(o.has_value(), !question.isEmpty());
     if (o) {
         QCOMPARE(o->question, question);

@@ -64,7 +64,7 @@ void TestScoring::sectionScoreSteps()
     QFETCH(int, raw);
     QFETCH(int, right);
     QFETCH(int, score);
-    QCOMPARE(scoring::sectionScore(raw, kind, right), score);
+    QCOMPARE(scoring::sectionScore(raw, SectionKind(kind), right), score);
 }
 
 void TestScoring::rawScoreIsFlooredInDecimal_data()
@@ -126,7 +126,7 @@ void TestScoring::scoreOfAnsweredRuns()
     QFETCH(int, displayed);
 
     Session s;
-    configureSession(s, {kind, 1});
+    configureSession(s, {SectionKind(kind), 1});
     fillQuestionWeights(s);
     Tenths ability = 30_tenths;
     for (int q = 1; q <= answers.size(); ++q)
@@ -137,7 +137,8 @@ void TestScoring::scoreOfAnsweredRuns()
     QCOMPARE(ability, decimalSum);
     QCOMPARE(scoring::rawScore(ability, answered, setSize), raw);
     const int right = int(answers.count(u'R'));
-    QCOMPARE(scoring::displayedScore(kind, scoring::sectionScore(raw, kind, right)), displayed);
+    QCOMPARE(scoring::displayedScore(SectionKind(kind), scoring::sectionScore(raw, SectionKind(kind), right)),
+             displayed);
 }
 
 void TestScoring::scoreFromTheRecord_data()
@@ -181,7 +182,7 @@ void TestScoring::scoreFromTheRecord()
     QFETCH(QString, box);
 
     Session s;
-    s.TestKind = kind;
+    s.TestKind = SectionKind(kind);
     s.TestNumber = 3; // the test number plays no part in the score
     s.AbilityScore = ability;
     s.CurrentQuestion = currentQuestion;
@@ -223,13 +224,13 @@ void TestScoring::percentileTables()
     QFETCH(int, kind);
     QFETCH(int, score);
     QFETCH(int, percentile);
-    QCOMPARE(scoring::percentile(kind, score), percentile);
+    QCOMPARE(scoring::percentile(SectionKind(kind), score), percentile);
 }
 
 // A row left out or mistyped shows up as a hole or a dip.
 void TestScoring::percentileColumnsAreCompleteAndRising()
 {
-    for (int kind : {0, 2}) {
+    for (SectionKind kind : {SectionKind::GmatQuant, SectionKind::GreMath}) {
         const auto &column = scoring::percentileColumn(kind);
         for (int score = 1; score <= 60; ++score) {
             QVERIFY2(column[std::size_t(score)] >= 1, qPrintable(QString::number(score)));
@@ -238,7 +239,7 @@ void TestScoring::percentileColumnsAreCompleteAndRising()
                          qPrintable(QString::number(score)));
         }
     }
-    QVERIFY(&scoring::percentileColumn(2) != &scoring::percentileColumn(3));
+    QVERIFY(&scoring::percentileColumn(SectionKind::GreMath) != &scoring::percentileColumn(SectionKind::GreVerbal));
 }
 
 void TestScoring::groupsAndRightAnswers()

@@ -75,7 +75,7 @@ void TestAnswerFlow::nextSet()
 
     // The same through the record, with the flag of the configuration.
     Session s;
-    configureSession(s, {0, fourSets ? 1 : 2});
+    configureSession(s, {SectionKind::GmatQuant, fourSets ? 1 : 2});
     chooseSkillLevel(s, SkillLevel::Medium);
     s.AbilityScore = score;
     testwin::chooseNextSet(s);
@@ -186,7 +186,7 @@ void TestAnswerFlow::answerSequences()
     QFETCH(Tenths, score);
 
     Session s;
-    configureSession(s, {kind, testNumber});
+    configureSession(s, {SectionKind(kind), testNumber});
     fillQuestionWeights(s);
     chooseSkillLevel(s, SkillLevel::Medium);
     for (int b = 1; b < Session::kBankSlots; ++b)

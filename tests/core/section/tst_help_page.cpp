@@ -101,7 +101,7 @@ void TestHelpPage::page()
     QFETCH(QStringList, headings);
     QFETCH(QStringList, facts);
 
-    const QStringList page = testwin::helpPage(kind);
+    const QStringList page = testwin::helpPage(SectionKind(kind));
     // Headings are paragraphs of their own, in this order, and no other
     // paragraph is an upper-case heading line.
     qsizetype from = 0;

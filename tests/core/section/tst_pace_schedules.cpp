@@ -24,7 +24,7 @@ namespace {
 Session configured(int kind)
 {
     Session s;
-    configureSession(s, {kind, 1});
+    configureSession(s, {SectionKind(kind), 1});
     return s;
 }
 
@@ -76,7 +76,7 @@ void TestPaceSchedules::everySchedule()
     QCOMPARE(int(s.CurrentQuestion), 1);
     QCOMPARE(int(s.PaceQuestion), 1);
 
-    QCOMPARE(int(paceSchedule(kind, level).size()), setSize + 1);
+    QCOMPARE(int(paceSchedule(SectionKind(kind), level).size()), setSize + 1);
     QVERIFY(s.PaceSchedule[0].isSet());
     QCOMPARE(int(s.PaceSchedule[0]), 0);
     for (int n = 1; n <= setSize; ++n)

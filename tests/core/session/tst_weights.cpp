@@ -45,7 +45,7 @@ void TestQuestionWeights::chosenTable()
     QFETCH(int, entry);
     QFETCH(Tenths, weight);
     Session s;
-    configureSession(s, {kind, number});
+    configureSession(s, {SectionKind(kind), number});
     fillQuestionWeights(s);
     QVERIFY(s.QuestionWeight[entry].isSet());
     QCOMPARE(s.QuestionWeight[entry].value(), weight);
