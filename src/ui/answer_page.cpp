@@ -1,7 +1,7 @@
 #include "ui/answer_page.h"
 
+#include "core/review/answer_page_content.h"
 #include "core/review/explanations.h"
-#include "core/review/grid_cells.h"
 #include "core/review/page_help.h"
 #include "core/review/record.h"
 #include "core/review/scoring.h"
@@ -311,7 +311,7 @@ void AnswerPage::load()
         w_.platform.information(QStringLiteral("Press the green buttons to view each question's explanation"),
                                 QStringLiteral("Explanations"));
 
-    gridcells::fillLetters(s);
+    const review::AnswerPageContent content = review::buildAnswerPage(s);
 
     if (s.ScreenWidth < kNarrowScreen) {
         for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
@@ -323,7 +323,7 @@ void AnswerPage::load()
         twips::setWidth(getMoreButton, kNarrowTextWidth);
     }
 
-    const int questions = review::questionCount(s);
+    const int questions = int(content.rows.size());
     twips::resizeClient(this, s.ScreenWidth < kNarrowScreen ? kTextLeft + kNarrowTextWidth + 120 : kClientWidth,
                         clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
@@ -334,39 +334,23 @@ void AnswerPage::load()
             w->hide();
     }
 
-    for (int q = 1; q <= questions; ++q) {
-        const Row &r = row(q);
-        const auto i = std::size_t(q);
-        r.rightAnswer->setText(s.RightLetter[i]);
-        r.yourAnswer->setText(s.AnswerLetter[i]);
-        r.time->setText(gridcells::timeText(s.SpentMinutes[i], s.SpentSeconds[i], s.TimeRatio[i]));
-        if (gridcells::isSlow(s.TimeRatio[i]))
+    for (const review::AnswerRow &cells : content.rows) {
+        const Row &r = row(cells.question);
+        r.rightAnswer->setText(cells.rightAnswer);
+        r.yourAnswer->setText(cells.yourAnswer);
+        r.time->setText(cells.time);
+        if (cells.slow)
             colourCell(r.time, look::kBlue);
     }
+    for (const review::AnswerRow &cells : content.rows)
+        if (cells.wrong)
+            colourCell(row(cells.question).yourAnswer, look::kRed);
 
-    // One pass counts the right answers and marks the wrong ones.
-    scoring::RightCounts right;
-    for (int q = 1; q <= questions; ++q) {
-        if (scoring::isRight(s, q))
-            right.add(q);
-        if (gridcells::isWrong(s, q))
-            colourCell(row(q).yourAnswer, look::kRed);
-    }
-    s.ReasoningCorrect = right.reasoning;
-    s.ReadingCompCorrect = right.readingComp;
-    s.GrammarCorrect = right.grammar;
-
-    if (s.TestKind == SectionKind::GmatVerbal) {
+    if (content.verbalBreakdown) {
         verbalBreakdownLabel->show();
-        verbalBreakdownLabel->setText(scoring::verbalBreakdown(right));
+        verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
-
-    const scoring::Result result = scoring::scoreFrom(s, right);
-    s.SectionScore = result.score;
-    const auto &column = scoring::percentileColumn(s.TestKind);
-    for (std::size_t score = 1; score < column.size(); ++score)
-        s.PercentileTable[score] = column[score];
-    scoreBox->setPlainText(result.scoreBox);
+    scoreBox->setPlainText(content.result.scoreBox);
 }
 
 void AnswerPage::toggleHelp(pagehelp::Wording wording)

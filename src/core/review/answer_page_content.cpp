@@ -1,0 +1,69 @@
+#include "core/review/answer_page_content.h"
+
+#include "core/review/grid_cells.h"
+#include "core/review/record.h"
+#include "core/session/session.h"
+
+#include <QStringList>
+
+namespace review {
+
+namespace {
+
+QString plural(int n, const char *unit)
+{
+    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? "" : "s");
+}
+
+} // namespace
+
+QString spokenRow(int question, const QString &yourAnswer, const QString &rightAnswer, const Session &s)
+{
+    const auto i = std::size_t(question);
+    QStringList parts;
+    parts << (yourAnswer.isEmpty() ? QStringLiteral("no answer") : QStringLiteral("your answer ") + yourAnswer);
+    if (!rightAnswer.isEmpty())
+        parts << QStringLiteral("right answer ") + rightAnswer;
+    if (s.SpentMinutes[i].isSet() || s.SpentSeconds[i].isSet())
+        parts << plural(s.SpentMinutes[i], "minute") + QLatin1Char(' ') + plural(s.SpentSeconds[i], "second");
+    if (s.TimeRatio[i].isSet())
+        parts << gridcells::ratioText(s.TimeRatio[i]) + QStringLiteral(" of the guide's time");
+    return QStringLiteral("Question %1: ").arg(question) + parts.join(QStringLiteral(", "));
+}
+
+AnswerPageContent buildAnswerPage(Session &s)
+{
+    AnswerPageContent page;
+    gridcells::fillLetters(s);
+
+    const int questions = questionCount(s);
+    for (int q = 1; q <= questions; ++q) {
+        const auto i = std::size_t(q);
+        AnswerRow row;
+        row.question = q;
+        row.yourAnswer = s.AnswerLetter[i];
+        row.rightAnswer = s.RightLetter[i];
+        row.time = gridcells::timeText(s.SpentMinutes[i], s.SpentSeconds[i], s.TimeRatio[i]);
+        row.slow = gridcells::isSlow(s.TimeRatio[i]);
+        row.wrong = gridcells::isWrong(s, q);
+        row.spoken = spokenRow(q, row.yourAnswer, row.rightAnswer, s);
+        if (scoring::isRight(s, q))
+            page.right.add(q);
+        page.rows.push_back(row);
+    }
+    s.ReasoningCorrect = page.right.reasoning;
+    s.ReadingCompCorrect = page.right.readingComp;
+    s.GrammarCorrect = page.right.grammar;
+
+    if (s.TestKind == SectionKind::GmatVerbal)
+        page.verbalBreakdown = scoring::verbalBreakdown(page.right);
+
+    page.result = scoring::scoreFrom(s, page.right);
+    s.SectionScore = page.result.score;
+    const auto &column = scoring::percentileColumn(s.TestKind);
+    for (std::size_t score = 1; score < column.size(); ++score)
+        s.PercentileTable[score] = column[score];
+    return page;
+}
+
+} // namespace review
