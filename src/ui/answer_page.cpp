@@ -47,6 +47,22 @@ constexpr Column kSecColumn{960, 900};
 constexpr Column kExpColumn{1875, 300};
 constexpr int kRatioOffset = 480; // where "TC" stands over the time cell
 
+// The headings over the grid's columns.
+struct Heading {
+    const char *name;
+    const char *caption;
+    int left;
+    int width;
+};
+constexpr Heading kHeadings[] = {
+    {"headNumber", "#", kNumberColumn.left, kNumberColumn.width},
+    {"headYr", "Yr", kAnsColumn.left, kAnsColumn.width},
+    {"headRi", "Ri", kRansColumn.left, kRansColumn.width},
+    {"headTi", "Ti", kSecColumn.left, kRatioOffset},
+    {"headTC", "TC", kSecColumn.left + kRatioOffset, kSecColumn.width - kRatioOffset},
+    {"headEx", "Ex", kExpColumn.left, kExpColumn.width},
+};
+
 // Beside the grid: the score and the commands.
 constexpr int kPanelLeft = 2340;
 constexpr int kPanelWidth = 1995;
@@ -243,20 +259,6 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
 
 void AnswerPage::buildGrid()
 {
-    struct Heading {
-        const char *name;
-        const char *caption;
-        int left;
-        int width;
-    };
-    const Heading kHeadings[] = {
-        {"headNumber", "#", kNumberColumn.left, kNumberColumn.width},
-        {"headYr", "Yr", kAnsColumn.left, kAnsColumn.width},
-        {"headRi", "Ri", kRansColumn.left, kRansColumn.width},
-        {"headTi", "Ti", kSecColumn.left, kRatioOffset},
-        {"headTC", "TC", kSecColumn.left + kRatioOffset, kSecColumn.width - kRatioOffset},
-        {"headEx", "Ex", kExpColumn.left, kExpColumn.width},
-    };
     QFont bold = font();
     bold.setBold(true);
     for (std::size_t i = 0; i < headings.size(); ++i) {
@@ -449,4 +451,35 @@ void AnswerPage::printTextArea()
 void AnswerPage::printScreen()
 {
     printClientArea(this, w_.platform);
+}
+
+DesignedControls AnswerPage::designedControls() const
+{
+    DesignedControls table = {
+        {QStringLiteral("Form3"), this},
+        {QStringLiteral("Text1"), scoreBox},
+        {QStringLiteral("scoretext"), verbalBreakdownLabel},
+        {QStringLiteral("Command2"), helpButton},
+        {QStringLiteral("Command3"), saveButton},
+        {QStringLiteral("Command5"), printScreenButton},
+        {QStringLiteral("Command1"), quitButton},
+        {QStringLiteral("Command4"), printTextButton},
+        {QStringLiteral("getmore"), getMoreButton},
+        {QStringLiteral("figure2"), figureSemicircle},
+        {QStringLiteral("figure1"), figureRectangle},
+        {QStringLiteral("test1q9pic"), chartPicture},
+        {QStringLiteral("expq"), explanationText},
+        {QStringLiteral("Text2"), columnHelpText},
+    };
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        table.push_back({QLatin1String(kHeadings[i].name), headings[i]});
+    for (int q = 1; q <= kRows; ++q) {
+        const Row &r = row(q);
+        table.push_back({QStringLiteral("number%1").arg(q), r.number});
+        table.push_back({controlName("ans", q), r.yourAnswer});
+        table.push_back({controlName("rans", q), r.rightAnswer});
+        table.push_back({controlName("sec", q), r.time});
+        table.push_back({controlName("exp", q), r.explainButton});
+    }
+    return table;
 }

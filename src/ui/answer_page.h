@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/designed_control.h"
+
 #include <QWidget>
 
 #include <array>
@@ -22,6 +24,9 @@ class AnswerPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 41;
+
+    // The design's name of every control beside its member.
+    DesignedControls designedControls() const;
 
     explicit AnswerPage(Coordinator &windows);
 

@@ -210,3 +210,21 @@ void IntroWindow::showHowToBuy()
 {
     showPage(howToBuyButton, introtexts::howToBuyPage());
 }
+
+DesignedControls IntroWindow::designedControls() const
+{
+    return {
+        {QStringLiteral("Form1"), this},
+        {QStringLiteral("Label1"), titleLabel},
+        {QStringLiteral("helpbutt"), instructionsButton},
+        {QStringLiteral("cadentorbutt"), aboutButton},
+        {QStringLiteral("hintsbutt"), howToBuyButton},
+        {QStringLiteral("Command4"), startButton},
+        {QStringLiteral("Command1"), reviewButton},
+        {QStringLiteral("Label3"), levelNote},
+        {QStringLiteral("high"), highLevel},
+        {QStringLiteral("medium"), mediumLevel},
+        {QStringLiteral("low"), lowLevel},
+        {QStringLiteral("Text2"), pageText},
+    };
+}

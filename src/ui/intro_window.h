@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/designed_control.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +16,9 @@ class IntroWindow : public QWidget {
     Q_OBJECT
 public:
     explicit IntroWindow(Coordinator &windows);
+
+    // The design's name of every control beside its member.
+    DesignedControls designedControls() const;
 
     void load();
 

@@ -95,3 +95,13 @@ void PrintWindow::cancel()
     hide();
     w_.showAnswerPage();
 }
+
+DesignedControls PrintWindow::designedControls() const
+{
+    return {
+        {QStringLiteral("Form4"), this},
+        {QStringLiteral("Text1"), printText},
+        {QStringLiteral("Command1"), printButton},
+        {QStringLiteral("Command2"), cancelButton},
+    };
+}

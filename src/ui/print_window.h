@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/designed_control.h"
+
 #include <QWidget>
 
 class Platform;
@@ -13,6 +15,9 @@ class PrintWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PrintWindow(Coordinator &windows);
+
+    // The design's name of every control beside its member.
+    DesignedControls designedControls() const;
 
     // Places the two buttons by the screen's width.
     void load();

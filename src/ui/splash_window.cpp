@@ -161,3 +161,21 @@ void SplashWindow::leave()
     w_.showIntroWindow();
     close();
 }
+
+DesignedControls SplashWindow::designedControls() const
+{
+    DesignedControls table = {
+        {QStringLiteral("frmSplash"), this},
+        {QStringLiteral("Picture2"), emblemPicture},
+        {QStringLiteral("Label1"), titleLabel},
+        {QStringLiteral("Label5"), offerLabel},
+        {QStringLiteral("lblPlatform"), platformLabel},
+        {QStringLiteral("Label2"), pressAnyKeyLabel},
+        {QStringLiteral("Label3"), trademarkLabel},
+        {QStringLiteral("lblCopyright"), copyrightLabel},
+        {QStringLiteral("Timer1"), closeTimer},
+    };
+    for (std::size_t i = 0; i < greenButtons.size(); ++i)
+        table.push_back({QStringLiteral("grebut%1").arg(i + 1), greenButtons[i]});
+    return table;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/designed_control.h"
+
 #include <QWidget>
 
 #include <array>
@@ -15,6 +17,9 @@ class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(Coordinator &windows);
+
+    // The design's name of every control beside its member.
+    DesignedControls designedControls() const;
 
     void load();
 

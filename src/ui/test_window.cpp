@@ -601,3 +601,41 @@ void TestWindow::handOver()
     hide();
     w_.showAnswerPage();
 }
+
+DesignedControls TestWindow::designedControls() const
+{
+    return {
+        {QStringLiteral("Form2"), this},
+        {QStringLiteral("pace"), paceLabel},
+        {QStringLiteral("TIMELEFT"), timeLeftLabel},
+        {QStringLiteral("startlabel"), startLabel},
+        {QStringLiteral("sectionname"), sectionNameLabel},
+        {QStringLiteral("pauseflash"), pauseBanner},
+        {QStringLiteral("Questnum"), questionNumberLabel},
+        {QStringLiteral("Shape1"), figureRectangle},
+        {QStringLiteral("Shape2"), figureSemicircle},
+        {QStringLiteral("test1q9pic"), chartPicture},
+        {QStringLiteral("rcbox"), passageBox},
+        {QStringLiteral("Questiontext"), stemBox},
+        {QStringLiteral("questiontext2"), comparisonStemBox},
+        {QStringLiteral("answera"), choiceBoxA},
+        {QStringLiteral("answerb"), choiceBoxB},
+        {QStringLiteral("answerc"), choiceBoxC},
+        {QStringLiteral("answerd"), choiceBoxD},
+        {QStringLiteral("answere"), choiceBoxE},
+        {QStringLiteral("a"), circleA},
+        {QStringLiteral("b"), circleB},
+        {QStringLiteral("C"), circleC},
+        {QStringLiteral("D"), circleD},
+        {QStringLiteral("E"), circleE},
+        {QStringLiteral("confirm"), nextButton},
+        {QStringLiteral("Nextquestion"), confirmButton},
+        {QStringLiteral("pause"), pauseButton},
+        {QStringLiteral("quit"), quitButton},
+        {QStringLiteral("Command1"), endSectionButton},
+        {QStringLiteral("Command2"), hideTimeButton},
+        {QStringLiteral("helpbutt"), helpButton},
+        {QStringLiteral("Text2"), helpText},
+        {QStringLiteral("Timer1"), tickTimer},
+    };
+}

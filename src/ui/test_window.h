@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/designed_control.h"
+
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
 #include "platform/platform.h"
@@ -27,6 +29,9 @@ class TestWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TestWindow(Coordinator &windows);
+
+    // The design's name of every control beside its member.
+    DesignedControls designedControls() const;
 
     void load();
 

@@ -1,3 +1,4 @@
+#include "support/designed.h"
 #include "support/fake_platform.h"
 #include "support/window_test_main.h"
 
@@ -191,7 +192,7 @@ void TestIntro::designOfTheControls()
     QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
     QCOMPARE(look::background(&f), 0xE0E0E0u);
     QCOMPARE(twips::rect(f.pageText), QRect(2760, 480, 6135, 5415));
-    auto *control = f.findChild<QWidget *>(name);
+    QWidget *control = designed(f, name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), caption);
     QCOMPARE(twips::rect(control), place);

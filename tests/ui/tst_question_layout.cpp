@@ -1,3 +1,4 @@
+#include "support/designed.h"
 #include "support/test_window_fixture.h"
 #include "support/window_test_main.h"
 
@@ -140,7 +141,7 @@ void TestQuestionLayout::placement()
     TestWindowFixture f(kind, testNumber, screen);
     for (int q = 1; q <= question; ++q)
         f.showQuestion(q);
-    const QWidget *w = f.form().findChild<QWidget *>(control);
+    const QWidget *w = designed(f.form(), control);
     QVERIFY(w);
     QCOMPARE(twips::rect(w), rect);
     QCOMPARE(!w->isHidden(), shown);
