@@ -19,8 +19,13 @@ private slots:
     void wholeGreMathSection();
     void endSection_data();
     void endSection();
-    void interleavings_data();
-    void interleavings();
+    // Boxes open while the section ends, ticks run and buttons are pressed.
+    void timeRunsOutInEndSectionBox_data();
+    void timeRunsOutInEndSectionBox();
+    void ticksWhileTimeOutBoxIsOpen();
+    void timeRunsOutInConfirmRefusal();
+    void ticksAndClicksInLastConfirmBox();
+    void ticksAndClicksWhilePauseBoxIsOpen();
     void answerButtons_data();
     void answerButtons();
     void confirmColour();
@@ -51,14 +56,6 @@ QStringList testWindowBoxes(const TestWindowFixture &f)
     return out;
 }
 
-// GRE weights and the Medium GRE Math schedule, as the section uses them.
-// Weights and scores in tenths.
-constexpr int kGreWeight[] = {0,  0,  18, 15, 15, 13, 13, 13, 13, 13, 11, 11, 11, 11, 11, 11, 10, 10, 11,
-                              10, 10, 10, 10, 9,  9,  6,  8,  8,  8,  7,  1,  1,  1,  1,  1,  1,  1};
-constexpr int kMediumSchedule[] = {0,    110,  220,  330,  440,  550,  655,  760,  865,  970,
-                                   1075, 1180, 1285, 1385, 1485, 1585, 1685, 1785, 1870, 1955,
-                                   2040, 2125, 2210, 2295, 2380, 2460, 2540, 2620, 2700};
-
 } // namespace
 
 void TestTestWindow::timerTicksFromCreation()
@@ -73,6 +70,48 @@ void TestTestWindow::timerTicksFromCreation()
     QCOMPARE(timer->timerType(), Qt::PreciseTimer);
 }
 
+// The whole section below, question by question: the bank item shown,
+// whether the scripted choice is its key, the time ratio and the adaptive
+// score after it (both in tenths), and the set offset the score chooses for
+// the next question (0 easier, 28 middle, 56 harder).
+struct SectionStep {
+    int item;
+    bool right;
+    int ratioTenths;
+    int scoreTenths;
+    int offsetAfter;
+};
+constexpr SectionStep kSectionSteps[28] = {
+    {29, true, 4, 318, 28},  // 1
+    {30, false, 5, 303, 28}, // 2
+    {31, false, 5, 288, 28}, // 3
+    {32, false, 5, 275, 28}, // 4
+    {33, true, 5, 288, 28},  // 5
+    {34, false, 6, 275, 28}, // 6
+    {35, false, 6, 262, 28}, // 7
+    {36, true, 7, 275, 28},  // 8
+    {37, false, 7, 264, 28}, // 9
+    {38, false, 7, 253, 28}, // 10
+    {39, false, 7, 242, 0},  // 11
+    {12, true, 8, 253, 28},  // 12
+    {41, false, 8, 242, 0},  // 13
+    {14, false, 9, 231, 0},  // 14
+    {15, false, 9, 221, 0},  // 15
+    {16, false, 9, 211, 0},  // 16
+    {17, false, 10, 200, 0}, // 17
+    {18, false, 12, 190, 0}, // 18
+    {19, false, 12, 180, 0}, // 19
+    {20, false, 13, 170, 0}, // 20
+    {21, false, 13, 160, 0}, // 21
+    {22, false, 13, 151, 0}, // 22
+    {23, false, 14, 142, 0}, // 23
+    {24, false, 14, 136, 0}, // 24
+    {25, false, 15, 128, 0}, // 25
+    {26, false, 16, 120, 0}, // 26
+    {27, false, 16, 112, 0}, // 27
+    {28, false, 16, 105, 0}, // 28
+};
+
 void TestTestWindow::wholeGreMathSection()
 {
     TestWindowFixture f;
@@ -80,8 +119,6 @@ void TestTestWindow::wholeGreMathSection()
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
 
-    long long score = 300;
-    int offset = 28;
     QSet<int> setsUsed;
     double elapsed = 0.0;
     int previousAt = 0;
@@ -89,8 +126,9 @@ void TestTestWindow::wholeGreMathSection()
     for (int q = 1; q <= 28; ++q) {
         // The item of the set that the score has chosen, as question q.
         f.tick();
-        const int item = offset + q;
-        setsUsed.insert(offset);
+        const SectionStep &step = kSectionSteps[q - 1];
+        const int item = step.item;
+        setsUsed.insert(item - q);
         QCOMPARE(f.s.BankIndex[q].value(), item);
         QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
         QCOMPARE(shownText(form.stemBox), asShown(f.s.QuestionText[item]));
@@ -110,7 +148,7 @@ void TestTestWindow::wholeGreMathSection()
         int choice = (q * 3) % 5 + 1;
         if (comparison && choice == 5)
             choice = 4;
-        const bool right = choice == f.s.CorrectAnswer[item];
+        QCOMPARE(choice == f.s.CorrectAnswer[item], step.right);
         f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
             QCOMPARE(f.s.TestRunning.value(), 0); // stopped before the box opens
             QVERIFY(!f.answerPageShown());        // shown once the box is acknowledged
@@ -124,14 +162,12 @@ void TestTestWindow::wholeGreMathSection()
         QCOMPARE(f.s.TimeSpent[q].value(), at - previousAt);
         QCOMPARE(f.s.SpentMinutes[q].value(), (at - previousAt) / 60);
         QCOMPARE(f.s.SpentSeconds[q].value(), (at - previousAt) % 60);
-        const int allotted = kMediumSchedule[q] - kMediumSchedule[q - 1];
-        QCOMPARE(f.s.TimeRatio[q].value(), std::floor(10.0 * (at - previousAt) / allotted) / 10.0);
+        QCOMPARE(f.s.TimeRatio[q].value(), step.ratioTenths / 10.0);
         previousAt = at;
 
-        score += right ? kGreWeight[q + 1] : -kGreWeight[q + 1];
-        QVERIFY2(f.s.AbilityScore.value().count() == score, qPrintable(QStringLiteral("after question %1").arg(q)));
-        offset = score < 250 ? 0 : score < 342 ? 28 : 56;
-        QCOMPARE(f.s.SetOffset.value(), offset);
+        QVERIFY2(f.s.AbilityScore.value().count() == step.scoreTenths,
+                 qPrintable(QStringLiteral("after question %1").arg(q)));
+        QCOMPARE(f.s.SetOffset.value(), step.offsetAfter);
         QCOMPARE(f.s.CurrentQuestion.value(), q + 1);
         for (const QRadioButton *circle : form.circleButtons())
             QVERIFY(!circle->isChecked());
@@ -197,60 +233,53 @@ void TestTestWindow::endSection()
         QCOMPARE(f.s.Answers[q].value(), 0);
 }
 
-void TestTestWindow::interleavings_data()
-{
-    QTest::addColumn<QString>("scenario");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<bool>("ended");
+namespace {
 
-    QTest::newRow("time runs out in End Section's box, then Yes")
-        << "end section Yes" << QStringList{kEndSection, kExpired} << true;
-    QTest::newRow("time runs out in End Section's box, then No")
-        << "end section No" << QStringList{kEndSection, kExpired} << true;
-    QTest::newRow("ticks while the time-out box is open") << "time out" << QStringList{kExpired} << true;
-    QTest::newRow("time runs out in CONFIRM's refusal") << "refusal" << QStringList{kRefused, kExpired} << true;
-    QTest::newRow("ticks and clicks in the last CONFIRM's box") << "last confirm" << QStringList{kFinished} << true;
-    QTest::newRow("ticks and clicks while the pause box is open") << "pause" << QStringList{kPaused} << false;
-}
-
-void TestTestWindow::interleavings()
-{
-    QFETCH(QString, scenario);
-    QFETCH(QStringList, boxes);
-    QFETCH(bool, ended);
-
+// A section at question 1 whose boxes, while open, let the clock pass the
+// section's end and let ticks and clicks through, as a box's own event loop
+// does. `check` ends the run: five more seconds, then the boxes shown and
+// whether the section ended, with one answer page at most.
+struct Interleaving {
     TestWindowFixture f;
     TestWindow &form = f.form();
-    ShowCounter answerPage(QStringLiteral("Form3"));
-    qApp->installEventFilter(&answerPage);
-    f.showQuestion(1);
+    ShowCounter answerPage{QStringLiteral("Form3")};
 
-    // Inside a box: the clock passes the end of the section and ticks run,
-    // as in a box's own event loop; End Section, Pause and Help are pressed.
-    const auto pastTheEnd = [&] {
+    Interleaving()
+    {
+        qApp->installEventFilter(&answerPage);
+        f.showQuestion(1);
+        f.fake.whileBoxOpen = [this](const FakePlatform::Box &box) { insideBox(box); };
+    }
+    ~Interleaving() { qApp->removeEventFilter(&answerPage); }
+
+    void pastTheEnd()
+    {
         f.fake.advance(2700.0);
         f.tick();
         f.tick();
-    };
-    const auto pressEverything = [&] {
+    }
+    void pressEverything()
+    {
         form.endSectionButton->click();
         form.pauseButton->click();
         form.helpButton->click();
         form.circleC->click();
         form.nextButton->click();
         form.confirmButton->click();
-    };
+    }
     // The ending closes the box it happened in before it goes on: nothing
     // stands in front of the answer page, which takes a click at once.
-    const auto answerPageIsFree = [&] {
+    void answerPageIsFree()
+    {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
         AnswerPage &page = f.windows->answerPage();
         const bool helpShown = !page.columnHelpText->isHidden();
         page.helpButton->click();
         QCOMPARE(!page.columnHelpText->isHidden(), !helpShown);
-    };
-    f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
+    }
+    void insideBox(const FakePlatform::Box &box)
+    {
         if (box.text == kEndSection || box.text == kRefused) {
             pastTheEnd();
             answerPageIsFree();
@@ -261,43 +290,77 @@ void TestTestWindow::interleavings()
             pastTheEnd();
             pressEverything();
         }
-    };
-
-    if (scenario.startsWith(QLatin1String("end section"))) {
-        f.fake.answerNext(scenario.endsWith(QLatin1String("Yes")) ? Platform::kYes : Platform::kNo);
-        form.endSectionButton->click();
-    } else if (scenario == QLatin1String("time out")) {
-        f.fake.advance(2698.5);
-        f.tick();
-    } else if (scenario == QLatin1String("refusal")) {
-        form.confirmButton->setEnabled(true);
-        form.confirmButton->click();
-    } else if (scenario == QLatin1String("last confirm")) {
-        f.fake.whileBoxOpen = nullptr;
-        f.showQuestion(28);
-        f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
-            pastTheEnd();
-            pressEverything();
-        };
-        f.answer(2);
-    } else if (scenario == QLatin1String("pause")) {
-        const double before = f.s.ElapsedSeconds;
-        form.pauseButton->click();
-        f.fake.whileBoxOpen = nullptr;
-        f.tick();
-        QCOMPARE(f.s.ElapsedSeconds.value(), before); // the pause did not count
-        QVERIFY(form.helpText->isHidden());           // Help was not pressed
-        QCOMPARE(f.s.Answers[1].value(), 0);          // nor a circle
     }
-    f.fake.whileBoxOpen = nullptr;
-    f.runFor(5.0);
+    void check(const QStringList &boxes, bool ended)
+    {
+        f.fake.whileBoxOpen = nullptr;
+        f.runFor(5.0);
+        QCOMPARE(testWindowBoxes(f), boxes);
+        QCOMPARE(f.answerPageShown(), ended);
+        QCOMPARE(answerPage.count, ended ? 1 : 0);
+        QCOMPARE(f.s.TestRunning.value(), ended ? 0 : 1);
+        QCOMPARE(form.isHidden(), ended);
+    }
+};
 
-    QCOMPARE(testWindowBoxes(f), boxes);
-    QCOMPARE(f.answerPageShown(), ended);
-    QCOMPARE(answerPage.count, ended ? 1 : 0);
-    QCOMPARE(f.s.TestRunning.value(), ended ? 0 : 1);
-    QCOMPARE(form.isHidden(), ended);
-    qApp->removeEventFilter(&answerPage);
+} // namespace
+
+void TestTestWindow::timeRunsOutInEndSectionBox_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::newRow("then Yes") << int(Platform::kYes);
+    QTest::newRow("then No") << int(Platform::kNo);
+}
+
+void TestTestWindow::timeRunsOutInEndSectionBox()
+{
+    QFETCH(int, reply);
+    Interleaving run;
+    run.f.fake.answerNext(reply);
+    run.form.endSectionButton->click();
+    run.check({kEndSection, kExpired}, true);
+}
+
+void TestTestWindow::ticksWhileTimeOutBoxIsOpen()
+{
+    Interleaving run;
+    run.f.fake.advance(2698.5);
+    run.f.tick();
+    run.check({kExpired}, true);
+}
+
+void TestTestWindow::timeRunsOutInConfirmRefusal()
+{
+    Interleaving run;
+    run.form.confirmButton->setEnabled(true);
+    run.form.confirmButton->click();
+    run.check({kRefused, kExpired}, true);
+}
+
+void TestTestWindow::ticksAndClicksInLastConfirmBox()
+{
+    Interleaving run;
+    run.f.fake.whileBoxOpen = nullptr;
+    run.f.showQuestion(28);
+    run.f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
+        run.pastTheEnd();
+        run.pressEverything();
+    };
+    run.f.answer(2);
+    run.check({kFinished}, true);
+}
+
+void TestTestWindow::ticksAndClicksWhilePauseBoxIsOpen()
+{
+    Interleaving run;
+    const double before = run.f.s.ElapsedSeconds;
+    run.form.pauseButton->click();
+    run.f.fake.whileBoxOpen = nullptr;
+    run.f.tick();
+    QCOMPARE(run.f.s.ElapsedSeconds.value(), before); // the pause did not count
+    QVERIFY(run.form.helpText->isHidden());           // Help was not pressed
+    QCOMPARE(run.f.s.Answers[1].value(), 0);          // nor a circle
+    run.check({kPaused}, false);
 }
 
 void TestTestWindow::answerButtons_data()
