@@ -157,39 +157,76 @@ void TestSectionClock::expiresOnTime()
     QCOMPARE(f.boxesSaying(QStringLiteral("Time has expired!")), 1);
 }
 
+namespace {
+
+// What stops or disturbs the clock for `seconds`, in which the clock moves
+// with no tick (a box's seconds pass inside the box).
+using Interruption = void (*)(TestWindowFixture &, double seconds);
+
+void noInterruption(TestWindowFixture &, double) {}
+void pause(TestWindowFixture &f, double seconds)
+{
+    f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
+    f.form().pauseButton->click();
+    f.fake.whileBoxOpen = nullptr;
+}
+void help(TestWindowFixture &f, double seconds)
+{
+    f.form().helpButton->click();
+    f.fake.advance(seconds);
+    f.tick();
+    f.form().helpButton->click();
+}
+void endSectionNo(TestWindowFixture &f, double seconds)
+{
+    f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
+    f.form().endSectionButton->click();
+    f.fake.whileBoxOpen = nullptr;
+}
+void clockSet(TestWindowFixture &f, double seconds)
+{
+    f.fake.advance(seconds);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Interruption)
+
 void TestSectionClock::midnight_data()
 {
-    QTest::addColumn<double>("start");         // time of day at the first tick
-    QTest::addColumn<double>("runBefore");     // seconds run before the interruption
-    QTest::addColumn<QString>("interruption"); // what stops or disturbs the clock
-    QTest::addColumn<double>("interrupted");   // seconds it lasts (clock moves with no tick)
+    QTest::addColumn<double>("start");     // time of day at the first tick
+    QTest::addColumn<double>("runBefore"); // seconds run before the interruption
+    QTest::addColumn<Interruption>("interruption");
+    QTest::addColumn<double>("interrupted"); // seconds it lasts (clock moves with no tick)
     QTest::addColumn<double>("runAfter");
     QTest::addColumn<double>("elapsed");
     QTest::addColumn<int>("dayOffset");
 
     QTest::newRow("start 23:50, run past midnight to 00:05")
-        << 85800.0 << 900.0 << "none" << 0.0 << 0.0 << 900.0 << 86400;
-    QTest::newRow("pause across midnight") << 86000.0 << 300.0 << "pause" << 200.0 << 10.0 << 310.0 << 0;
-    QTest::newRow("help across midnight") << 86000.0 << 300.0 << "help" << 200.0 << 10.0 << 310.0 << 0;
-    QTest::newRow("start at 00:00:00.1") << 0.1 << 10.0 << "none" << 0.0 << 0.0 << 10.0 << 0;
-    QTest::newRow("resume from pause at 00:00:00.05") << 86000.0 << 390.0 << "pause" << 10.05 << 5.0 << 395.0 << 0;
-    QTest::newRow("close help at 00:00:00.05") << 86000.0 << 390.0 << "help" << 10.05 << 5.0 << 395.0 << 0;
+        << 85800.0 << 900.0 << Interruption(&noInterruption) << 0.0 << 0.0 << 900.0 << 86400;
+    QTest::newRow("pause across midnight") << 86000.0 << 300.0 << Interruption(&pause) << 200.0 << 10.0 << 310.0 << 0;
+    QTest::newRow("help across midnight") << 86000.0 << 300.0 << Interruption(&help) << 200.0 << 10.0 << 310.0 << 0;
+    QTest::newRow("start at 00:00:00.1") << 0.1 << 10.0 << Interruption(&noInterruption) << 0.0 << 0.0 << 10.0 << 0;
+    QTest::newRow("resume from pause at 00:00:00.05")
+        << 86000.0 << 390.0 << Interruption(&pause) << 10.05 << 5.0 << 395.0 << 0;
+    QTest::newRow("close help at 00:00:00.05") << 86000.0 << 390.0 << Interruption(&help) << 10.05 << 5.0 << 395.0 << 0;
     // The origin lands on exactly 0 when the pause ends at the time of day
     // that equals the time used; the clock must not start over.
     QTest::newRow("pause across midnight ending at time of day = time used")
-        << 85200.0 << 600.0 << "pause" << 600.0 << 10.0 << 610.0 << 0;
+        << 85200.0 << 600.0 << Interruption(&pause) << 600.0 << 10.0 << 610.0 << 0;
     // No tick while End Section's question is open over midnight: the first
     // tick after it still sees the restart.
-    QTest::newRow("no tick across midnight") << 86300.0 << 50.0 << "end section, No" << 100.0 << 10.0 << 160.0 << 86400;
+    QTest::newRow("no tick across midnight")
+        << 86300.0 << 50.0 << Interruption(&endSectionNo) << 100.0 << 10.0 << 160.0 << 86400;
     QTest::newRow("clock corrected back a second is no midnight")
-        << 1000.0 << 10.0 << "clock back" << -1.0 << 5.0 << 14.0 << 0;
+        << 1000.0 << 10.0 << Interruption(&clockSet) << -1.0 << 5.0 << 14.0 << 0;
 }
 
 void TestSectionClock::midnight()
 {
     QFETCH(double, start);
     QFETCH(double, runBefore);
-    QFETCH(QString, interruption);
+    QFETCH(Interruption, interruption);
     QFETCH(double, interrupted);
     QFETCH(double, runAfter);
     QFETCH(double, elapsed);
@@ -198,20 +235,7 @@ void TestSectionClock::midnight()
     TestWindowFixture f(2, 1, 12000, SkillLevel::Medium, start);
     f.tick();
     f.runFor(runBefore);
-    f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(interrupted); };
-    if (interruption == QLatin1String("pause")) {
-        f.form().pauseButton->click();
-    } else if (interruption == QLatin1String("help")) {
-        f.form().helpButton->click();
-        f.fake.advance(interrupted);
-        f.tick();
-        f.form().helpButton->click();
-    } else if (interruption == QLatin1String("end section, No")) {
-        f.form().endSectionButton->click();
-    } else if (interruption == QLatin1String("clock back")) {
-        f.fake.advance(interrupted);
-    }
-    f.fake.whileBoxOpen = nullptr;
+    interruption(f, interrupted);
     f.tick();
     f.runFor(runAfter);
 

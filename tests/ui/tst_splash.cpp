@@ -61,34 +61,51 @@ void TestSplash::titleHeightAndButtons()
     QVERIFY(splash->closeTimer->isActive());
 }
 
+namespace {
+
+using WayOut = void (*)(SplashWindow &);
+void timerRunsOut(SplashWindow &splash)
+{
+    splash.closeTimerElapsed();
+}
+void anyKey(SplashWindow &splash)
+{
+    QTest::keyClick(&splash, Qt::Key_Space);
+}
+void keyOnGreenButton(SplashWindow &splash)
+{
+    QTest::keyClick(splash.greenButtons[2], Qt::Key_Return);
+}
+void clickFirstGreenButton(SplashWindow &splash)
+{
+    QTest::mouseClick(splash.greenButtons[0], Qt::LeftButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(WayOut)
+
 void TestSplash::waysOut_data()
 {
-    QTest::addColumn<QString>("way");
-    QTest::newRow("timer") << "timer";
-    QTest::newRow("key") << "key";
-    QTest::newRow("key on a green button") << "key on button";
-    QTest::newRow("grebut1") << "grebut1";
+    QTest::addColumn<WayOut>("way");
+    QTest::newRow("timer") << WayOut(&timerRunsOut);
+    QTest::newRow("key") << WayOut(&anyKey);
+    QTest::newRow("key on a green button") << WayOut(&keyOnGreenButton);
+    QTest::newRow("grebut1") << WayOut(&clickFirstGreenButton);
 }
 
 // Each way out shows the intro window and frees the splash exactly once: a
 // second way out arriving right after (a queued timer tick) changes nothing.
 void TestSplash::waysOut()
 {
-    QFETCH(QString, way);
+    QFETCH(WayOut, way);
     Session s;
     FakePlatform fake;
     Windows w(s, fake, {SectionKind::GreMath, 0});
     w.start();
     QPointer<SplashWindow> splash = w.splash();
 
-    if (way == QLatin1String("timer"))
-        splash->closeTimerElapsed();
-    else if (way == QLatin1String("key"))
-        QTest::keyClick(splash.data(), Qt::Key_Space);
-    else if (way == QLatin1String("key on button"))
-        QTest::keyClick(splash->greenButtons[2], Qt::Key_Return);
-    else
-        QTest::mouseClick(splash->greenButtons[0], Qt::LeftButton);
+    way(*splash);
 
     QVERIFY(w.introWindow().isVisible());
     QVERIFY(!splash->isVisible());
