@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, with the builds of
-# CMakePresets.json: first the layout check, then the "normal" preset (with
+# CMakePresets.json: first the layout and layer checks, then the "normal" preset (with
 # the benchmarks and tools built, then the install and .deb checked by
 # check_package.sh), then the "sanitizer" preset (AddressSanitizer,
 # LeakSanitizer, UndefinedBehaviorSanitizer), then the saved-file reader's
@@ -13,6 +13,7 @@ cd "$root"
 echo "== layout (.clang-format) =="
 find src tests bench fuzz tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 echo "every C++ file follows .clang-format"
+"$root/tools/check_layers.sh"
 
 echo "== build and test =="
 cmake --preset normal >/dev/null

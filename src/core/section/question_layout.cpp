@@ -32,8 +32,8 @@ constexpr unsigned bits(std::initializer_list<Control> cs)
 // The standard layout of every question other than 2 and 9.
 struct StandardRow {
     bool largeScreen;
-    Box questiontext;
-    std::optional<Box> questiontext2; // the large layout leaves it at its design place
+    Box stem;
+    std::optional<Box> comparisonStem; // the large layout leaves it at its design place
     int circleLeft;
     int answerLeft;
     std::array<int, 5> answerWidth;
@@ -90,7 +90,7 @@ struct VerbalRow {
     SectionKind testKind;
     bool largeScreen;
     bool inGroup;
-    Box questiontext;
+    Box stem;
     int circleLeft;
     int answerLeft;
     int answerWidth;
@@ -166,9 +166,9 @@ void standardLayout(QuestionLayout &layout, const LayoutKey &key)
     for (const StandardRow &row : kStandardRows) {
         if (row.largeScreen != key.largeScreen)
             continue;
-        setBox(layout[Control::Stem], row.questiontext);
-        if (row.questiontext2)
-            setBox(layout[Control::ComparisonStem], *row.questiontext2);
+        setBox(layout[Control::Stem], row.stem);
+        if (row.comparisonStem)
+            setBox(layout[Control::ComparisonStem], *row.comparisonStem);
         for (std::size_t i = 0; i < kCircles.size(); ++i) {
             Placement &circle = layout[kCircles[i]];
             circle.left = row.circleLeft;
@@ -223,7 +223,7 @@ void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
     for (const VerbalRow &row : kVerbalRows) {
         if (row.testKind != key.testKind || row.largeScreen != key.largeScreen || row.inGroup != inGroup)
             continue;
-        setBox(layout[Control::Stem], row.questiontext);
+        setBox(layout[Control::Stem], row.stem);
         for (Control c : kCircles)
             layout[c].left = row.circleLeft;
         for (Control c : kAnswerBoxes) {

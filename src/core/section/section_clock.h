@@ -35,7 +35,7 @@ void runClock(Session &s, ClockMemory &memory, double timeOfDay);
 // reading instead of taking it for a midnight.
 void resumeClock(Session &s, ClockMemory &memory, double timeOfDay);
 
-// What decides the TIMELEFT caption. Two ticks with equal inputs show the same
+// What decides the time-left caption. Two ticks with equal inputs show the same
 // caption, so the window compares these instead of building text.
 struct TimeLeftInputs {
     int minutes = 0;
