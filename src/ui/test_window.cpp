@@ -6,7 +6,6 @@
 #include "core/section/help_page.h"
 #include "core/section/pacing.h"
 #include "core/section/question_on_screen.h"
-#include "core/section/tick_schedule.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
 #include "ui/chart_picture.h"
@@ -314,13 +313,13 @@ void TestWindow::tick()
         return;
     }
     const int boxesBefore = boxesShown_;
+    lastTick_ = {};
     {
         const QScopedValueRollback<bool> running(inTick_, true);
         runTickSteps();
     }
-    // A tick that waited in a box read the clock before it; the next one
-    // reads it afresh.
-    wakeIn(boxesShown_ != boxesBefore ? 1 : testwin::msToNextTick(w_.session, lastReading_));
+    lastTick_.waitedInBox = boxesShown_ != boxesBefore;
+    wakeIn(testwin::msToNextTick(w_.session, lastTick_));
 }
 
 void TestWindow::tickOnNextMillisecond()
@@ -349,22 +348,22 @@ void TestWindow::runTickSteps()
         return;
     }
     testwin::recordQuestionOnScreen(s);
-    lastReading_ = w_.platform.timeOfDay();
-    testwin::runClock(s, clock_, lastReading_);
+    lastTick_.timeOfDay = w_.platform.timeOfDay();
+    testwin::runClock(s, clock_, lastTick_.timeOfDay);
     showTimeLeft();
     if (s.SecondsLeft < 2 && !over_)
         expire();
     testwin::runPace(s);
     showPace();
     showQuestion();
-    fillBank(s);
+    lastTick_.bankRecomposed = fillBank(s);
 }
 
 void TestWindow::showStoppedClock()
 {
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
-    lastReading_ = first;
+    lastTick_.timeOfDay = first;
     const bool blank = testwin::pauseFlashBlank(first, second);
     if (blank == shownFlashBlank_)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
+#include "core/section/tick_schedule.h"
 #include "platform/platform.h"
 
 #include <QString>
@@ -138,7 +139,7 @@ private:
     testwin::ClockMemory clock_;
     std::unique_ptr<PlatformTimer> tickTimer_;
     TickMode tickMode_ = TickMode::OnChange;
-    double lastReading_ = 0.0; // the time of day the last tick read
+    testwin::LastTick lastTick_;
     bool inTick_ = false;
     int openBoxes_ = 0;
     int boxesShown_ = 0;

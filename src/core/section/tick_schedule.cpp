@@ -75,9 +75,11 @@ int msWhileStopped(double timeOfDay)
 
 } // namespace
 
-int msToNextTick(const Session &s, double timeOfDay)
+int msToNextTick(const Session &s, const LastTick &last)
 {
-    return s.TestRunning == 0 ? msWhileStopped(timeOfDay) : msWhileRunning(s);
+    if (last.bankRecomposed || last.waitedInBox)
+        return 1;
+    return s.TestRunning == 0 ? msWhileStopped(last.timeOfDay) : msWhileRunning(s);
 }
 
 } // namespace testwin

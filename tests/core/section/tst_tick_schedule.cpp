@@ -98,6 +98,11 @@ void TestTickSchedule::nextTick_data()
     QTest::newRow("help on an odd second") << "help" << QList<double>{300.0} << 36001.0 << 1000;
     QTest::newRow("help before midnight, which is even") << "help" << QList<double>{0.0} << 86399.4 << 600;
     QTest::newRow("section over") << "over" << QList<double>{2698.0} << 36001.9995 << 1;
+    // The tick shows the question before it fills the bank: new texts show
+    // on the next one.
+    QTest::newRow("bank recomposed") << "bank recomposed" << QList<double>{30.25} << 0.0 << 1;
+    // A tick that waited in a box took its reading before it.
+    QTest::newRow("waited in a box") << "waited in a box" << QList<double>{30.25} << 0.0 << 1;
 }
 
 void TestTickSchedule::nextTick()
@@ -119,8 +124,13 @@ void TestTickSchedule::nextTick()
         s.TimeHidden = 1;
     if (state != QLatin1String("running") && state != QLatin1String("hidden"))
         s.TestRunning = 0;
-    const double reading = s.TestRunning == 0 ? timeOfDay : memory.lastReading;
-    QCOMPARE(testwin::msToNextTick(s, reading), ms);
+    testwin::LastTick last;
+    last.timeOfDay = s.TestRunning == 0 ? timeOfDay : memory.lastReading;
+    last.bankRecomposed = state == QLatin1String("bank recomposed");
+    last.waitedInBox = state == QLatin1String("waited in a box");
+    if (last.bankRecomposed || last.waitedInBox)
+        s.TestRunning = 1;
+    QCOMPARE(testwin::msToNextTick(s, last), ms);
 }
 
 void TestTickSchedule::neverSleepsThroughAChange_data()
@@ -171,7 +181,7 @@ void TestTickSchedule::neverSleepsThroughAChange()
             scheduledReading = reading;
             if (scheduled.TestRunning == 1)
                 runTick(scheduled, scheduledMemory, reading);
-            const int sleep = testwin::msToNextTick(scheduled, reading);
+            const int sleep = testwin::msToNextTick(scheduled, {reading});
             QVERIFY(sleep >= 1 && sleep <= testwin::kLongestSleepMs);
             dueAt = ms + sleep;
         }
