@@ -197,7 +197,9 @@ int hold(double seconds, bool bare)
     }
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+    // exit(), not quit(): quit() closes the windows first, and closing the
+    // test window asks End Section's question.
+    QTimer::singleShot(int(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
     const int rc = QApplication::exec();
     const double s = wall.elapsed() / 1000.0;
     if (!bare)
