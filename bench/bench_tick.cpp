@@ -1,4 +1,5 @@
-// The test window ticks every millisecond for the whole section. A running
+// The test window's tick, which may run as often as every millisecond (after
+// clicks, in the last minutes, in the every-millisecond mode). A running
 // tick in which nothing visible changes must stay far below that: it sets no
 // caption, text or geometry and builds no strings.
 //
@@ -34,7 +35,17 @@
 
 namespace {
 
-// A desktop whose clock moves only when told and whose boxes answer OK.
+// A timer that never falls due: only the benchmark ticks.
+class StillTimer final : public PlatformTimer {
+public:
+    void wakeIn(int) override {}
+    void repeatEvery(int) override {}
+    void stop() override {}
+    bool isArmed() const override { return false; }
+};
+
+// A desktop whose clock moves only when told, whose timers never fall due
+// and whose boxes answer OK.
 class StillPlatform final : public Platform {
 public:
     double clock = 36000.5;
@@ -43,6 +54,10 @@ public:
     void closeOpenBoxes() override {}
     void beep() override {}
     double timeOfDay() override { return clock; }
+    std::unique_ptr<PlatformTimer> createTimer(std::function<void()>) override
+    {
+        return std::make_unique<StillTimer>();
+    }
     void openUrl(const QUrl &) override {}
     bool printImage(const QImage &, QString *) override { return true; }
     int screenWidthTwips() override { return screenTwips; }
@@ -63,15 +78,12 @@ struct Section {
         chooseSkillLevel(s, SkillLevel::Medium);
         s.TestRunning = 1;
     }
-    // The test window on screen with its own timer stopped, so only the
-    // benchmark ticks it.
+    // The test window on screen.
     TestWindow &form()
     {
         TestWindow &f = windows->testWindow();
-        if (f.tickTimer->isActive()) {
-            f.tickTimer->stop();
+        if (f.isHidden())
             f.show();
-        }
         return f;
     }
 };
@@ -141,9 +153,34 @@ BENCHMARK(BM_TickWithSecondsChanging);
 
 // --- CPU share and pictures, outside Google Benchmark ---
 
+// The real desktop, counting the ticks its timers run.
+class CountingPlatform final : public Platform {
+public:
+    QtPlatform real;
+    long ticks = 0;
+    int messageBox(const QString &text, BoxStyle style, const QString &title) override
+    {
+        return real.messageBox(text, style, title);
+    }
+    void closeOpenBoxes() override { real.closeOpenBoxes(); }
+    void beep() override { real.beep(); }
+    double timeOfDay() override { return real.timeOfDay(); }
+    std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override
+    {
+        return real.createTimer([this, action = std::move(action)] {
+            ++ticks;
+            action();
+        });
+    }
+    void openUrl(const QUrl &url) override { real.openUrl(url); }
+    bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
+    int screenWidthTwips() override { return real.screenWidthTwips(); }
+    void end() override { real.end(); }
+};
+
 int hold(double seconds, bool bare)
 {
-    QtPlatform platform;
+    CountingPlatform platform;
     Section section(platform, platform.screenWidthTwips());
     long ticks = 0;
     QWidget plain;
@@ -156,15 +193,17 @@ int hold(double seconds, bool bare)
         QObject::connect(&bareTimer, &QTimer::timeout, [&] { ++ticks; });
         bareTimer.start(1);
     } else {
-        TestWindow &form = section.form();
-        QObject::connect(form.tickTimer, &QTimer::timeout, [&] { ++ticks; });
-        form.show();
+        section.form();
     }
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(int(seconds * 1000), qApp, &QCoreApplication::quit);
+    // exit(), not quit(): quit() closes the windows first, and closing the
+    // test window asks End Section's question.
+    QTimer::singleShot(int(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
     const int rc = QApplication::exec();
     const double s = wall.elapsed() / 1000.0;
+    if (!bare)
+        ticks = platform.ticks;
     std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "test window", ticks, s,
                 ticks / s);
     return rc;

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "platform/platform_timer.h"
+
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QImage;
 class QUrl;
 
 // Everything the windows need from the desktop goes through here, so tests
-// can answer message boxes, set the clock and capture printouts without a
-// real modal box, a real clock or a real printer.
+// can answer message boxes, set the clock, run timers and capture printouts
+// without a real modal box, a real clock, real waiting or a real printer.
 class Platform {
 public:
     enum class BoxStyle { Information, Question };
@@ -27,6 +32,8 @@ public:
     virtual void beep() = 0;
     // Seconds since local midnight with a fraction; restarts at 0 at midnight.
     virtual double timeOfDay() = 0;
+    // A timer that runs `action` when it falls due; nothing is armed yet.
+    virtual std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) = 0;
     // Opens an address in the desktop's browser; the caller does not wait.
     virtual void openUrl(const QUrl &url) = 0;
     // Prints an image of a window's client area on the default printer,

@@ -1,6 +1,7 @@
 #include "platform/qt_platform.h"
 
 #include "core/session/twips_unit.h"
+#include "platform/qt_timer.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -52,6 +53,11 @@ void QtPlatform::beep()
 double QtPlatform::timeOfDay()
 {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+std::unique_ptr<PlatformTimer> QtPlatform::createTimer(std::function<void()> action)
+{
+    return std::make_unique<QtTimer>(std::move(action));
 }
 
 void QtPlatform::openUrl(const QUrl &url)

@@ -13,6 +13,7 @@ public:
     void closeOpenBoxes() override;
     void beep() override;
     double timeOfDay() override;
+    std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
     void openUrl(const QUrl &url) override;
     bool printImage(const QImage &image, QString *error) override;
     int screenWidthTwips() override;

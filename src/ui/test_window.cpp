@@ -5,6 +5,7 @@
 #include "core/section/answer_flow.h"
 #include "core/section/help_page.h"
 #include "core/section/pacing.h"
+#include "core/section/question_on_screen.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
 #include "ui/chart_picture.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QTimer>
 
 using testwin::Control;
 
@@ -255,14 +255,24 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     connect(hideTimeButton, &QPushButton::clicked, this, &TestWindow::toggleTimeShown);
     connect(pauseButton, &QPushButton::clicked, this, &TestWindow::pauseSection);
     connect(helpButton, &QPushButton::clicked, this, &TestWindow::toggleHelp);
+    // After each click's own slot: whatever it changed shows on the next
+    // millisecond. A click that opens a box arms the tick in box() as well.
+    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::tickOnNextMillisecond);
+    for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
+        connect(button, &QPushButton::clicked, this, &TestWindow::tickOnNextMillisecond);
 
-    // Ticks as fast as the platform allows from the moment the window exists.
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("Timer1"));
-    tickTimer->setTimerType(Qt::PreciseTimer);
-    tickTimer->setInterval(1);
-    connect(tickTimer, &QTimer::timeout, this, &TestWindow::tick);
-    tickTimer->start();
+    // The clock is ticked from the moment the window exists.
+    tickTimer_ = w_.platform.createTimer([this] { tick(); });
+    tickTimer_->wakeIn(1);
+}
+
+void TestWindow::setTickMode(TickMode mode)
+{
+    tickMode_ = mode;
+    if (mode == TickMode::EveryMillisecond)
+        tickTimer_->repeatEvery(1);
+    else
+        tickTimer_->wakeIn(1);
 }
 
 void TestWindow::load()
@@ -296,33 +306,64 @@ void TestWindow::load()
 void TestWindow::tick()
 {
     // A tick waiting in a message box is still running; ticks that fall due
-    // meanwhile (the box's event loop delivers them) do nothing.
-    if (inTick_)
+    // meanwhile (the box's event loop delivers them) do nothing. The running
+    // tick arms the next one itself when its box closes.
+    if (inTick_) {
+        wakeIn(testwin::kLongestSleepMs);
         return;
-    const QScopedValueRollback<bool> running(inTick_, true);
+    }
+    const int boxesBefore = boxesShown_;
+    lastTick_ = {};
+    {
+        const QScopedValueRollback<bool> running(inTick_, true);
+        runTickSteps();
+    }
+    lastTick_.waitedInBox = boxesShown_ != boxesBefore;
+    wakeIn(testwin::msToNextTick(w_.session, lastTick_));
+}
 
+void TestWindow::tickOnNextMillisecond()
+{
+    wakeIn(1);
+}
+
+void TestWindow::wakeIn(int ms)
+{
+    // The every-millisecond timer is already armed for the next millisecond.
+    if (tickMode_ == TickMode::OnChange)
+        tickTimer_->wakeIn(ms);
+}
+
+void TestWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tickOnNextMillisecond(); // the section may have started meanwhile
+}
+
+void TestWindow::runTickSteps()
+{
     Session &s = w_.session;
     if (s.TestRunning == 0) {
         showStoppedClock();
         return;
     }
-    const int q = s.CurrentQuestion;
-    if (q >= 0 && q < Session::kQuestionSlots)
-        s.BankIndex[q] = s.SetOffset + q;
-    testwin::runClock(s, clock_, w_.platform.timeOfDay());
+    testwin::recordQuestionOnScreen(s);
+    lastTick_.timeOfDay = w_.platform.timeOfDay();
+    testwin::runClock(s, clock_, lastTick_.timeOfDay);
     showTimeLeft();
     if (s.SecondsLeft < 2 && !over_)
         expire();
     testwin::runPace(s);
     showPace();
     showQuestion();
-    fillBank(s);
+    lastTick_.bankRecomposed = fillBank(s);
 }
 
 void TestWindow::showStoppedClock()
 {
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
+    lastTick_.timeOfDay = first;
     const bool blank = testwin::pauseFlashBlank(first, second);
     if (blank == shownFlashBlank_)
         return;
@@ -367,9 +408,7 @@ void TestWindow::showPace()
 
 void TestWindow::showQuestion()
 {
-    Session &s = w_.session;
-    s.LineBreak = separators::kCrLf;
-
+    const Session &s = w_.session;
     const int q = s.CurrentQuestion;
     const testwin::LayoutKey key{s.TestKind,  s.TestNumber, q,
                                  s.SetOffset, s.SetSize,    testwin::isLargeScreen(s.ScreenWidth)};
@@ -592,8 +631,17 @@ void TestWindow::toggleHelp()
 
 int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
 {
-    const QScopedValueRollback<int> open(openBoxes_, openBoxes_ + 1);
-    return w_.platform.messageBox(text, style, title);
+    // What changed before the box shows while it is open, and what its
+    // closing changes right after.
+    ++boxesShown_;
+    tickOnNextMillisecond();
+    int answer = 0;
+    {
+        const QScopedValueRollback<int> open(openBoxes_, openBoxes_ + 1);
+        answer = w_.platform.messageBox(text, style, title);
+    }
+    tickOnNextMillisecond();
+    return answer;
 }
 
 void TestWindow::handOver()

@@ -4,12 +4,14 @@
 
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
+#include "core/section/tick_schedule.h"
 #include "platform/platform.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -17,23 +19,31 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class Shape;
 class Coordinator;
 
 // The test window: one question at a time against the section clock, with
 // the pacing guide, the answer circles, NEXT and CONFIRM, and the section's
-// command buttons. Its 1 ms tick refreshes everything that changes without a
+// command buttons. Its tick refreshes everything that changes without a
 // click; a tick in which nothing visible changes sets nothing on the screen.
+// The tick runs when its result can differ from the last one: at the next
+// moment the clock can change a caption or figure, at least once a second,
+// and on the next millisecond after a click or a box.
 class TestWindow : public QWidget {
     Q_OBJECT
 public:
+    enum class TickMode {
+        OnChange,         // as the program runs
+        EveryMillisecond, // the plain 1 ms tick, which OnChange must match to the millisecond
+    };
+
     explicit TestWindow(Coordinator &windows);
 
     // The design's name of every control beside its member.
     DesignedControls designedControls() const;
 
     void load();
+    void setTickMode(TickMode mode);
 
     // Clock and pacing guide
     QLabel *paceLabel;
@@ -71,8 +81,6 @@ public:
     // Help page
     QPlainTextEdit *helpText;
 
-    QTimer *tickTimer;
-
     std::array<QPlainTextEdit *, 5> choiceBoxes() const
     {
         return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
@@ -98,10 +106,18 @@ public slots:
     void pauseSection();
     void toggleHelp();
 
+private slots:
+    // Something the next tick may show differently has happened.
+    void tickOnNextMillisecond();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void runTickSteps();
+    void wakeIn(int ms);
+
     // Steps of the running tick.
     void showTimeLeft();
     void expire();
@@ -126,8 +142,12 @@ private:
     std::array<QWidget *, testwin::kControlCount> controls_{};
 
     testwin::ClockMemory clock_;
+    std::unique_ptr<PlatformTimer> tickTimer_;
+    TickMode tickMode_ = TickMode::OnChange;
+    testwin::LastTick lastTick_;
     bool inTick_ = false;
     int openBoxes_ = 0;
+    int boxesShown_ = 0;
     bool over_ = false; // one of the three endings has begun; nothing else may end or restart the section
 
     // What the screen shows, so a tick only touches what changes.

@@ -1,6 +1,7 @@
 #include "support/window_test_main.h"
 
 #include "platform/qt_platform.h"
+#include "platform/qt_timer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,10 +12,12 @@
 
 // The desktop's message boxes: a box whose question no longer applies is
 // closed by the program, and nothing modal is left in front of the windows.
+// Its timers: precise, one wake or repeating as armed.
 class TestQtPlatform : public QObject {
     Q_OBJECT
 private slots:
     void closedBoxLeavesNothingModal();
+    void timersArePreciseAndWakeOnce();
 };
 
 namespace {
@@ -56,6 +59,32 @@ void TestQtPlatform::closedBoxLeavesNothingModal()
     QVERIFY(outerHiddenInside);
     QCOMPARE(modalAfterInner, nullptr);
     QCOMPARE(outer, Platform::kNo); // dismissed, not answered Yes
+}
+
+void TestQtPlatform::timersArePreciseAndWakeOnce()
+{
+    QtPlatform platform;
+    int wakes = 0;
+    const std::unique_ptr<PlatformTimer> timer = platform.createTimer([&] { ++wakes; });
+    const QTimer &qt = static_cast<QtTimer &>(*timer).timer();
+    QVERIFY(!timer->isArmed());
+
+    // A coarse timer could come a twentieth of a second late on a 1 s wake.
+    timer->repeatEvery(1);
+    QVERIFY(timer->isArmed());
+    QCOMPARE(qt.timerType(), Qt::PreciseTimer);
+    QVERIFY(!qt.isSingleShot());
+    QCOMPARE(qt.interval(), 1);
+    timer->wakeIn(1000);
+    QCOMPARE(qt.timerType(), Qt::PreciseTimer);
+    QCOMPARE(qt.interval(), 1000);
+
+    // A wake runs the action once and leaves the timer unarmed.
+    timer->wakeIn(0);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(wakes, 1);
+    QVERIFY(!timer->isArmed());
 }
 
 CADENTOR_UI_TEST_MAIN(TestQtPlatform)

@@ -35,6 +35,10 @@ public:
     }
     void beep() override { fake.beep(); }
     double timeOfDay() override { return fake.timeOfDay(); }
+    std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override
+    {
+        return fake.createTimer(std::move(action));
+    }
     void openUrl(const QUrl &url) override { fake.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
     int screenWidthTwips() override { return fake.screenWidthTwips(); }

@@ -8,13 +8,19 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The desktop as tests need it: message boxes answered from a script, a
-// clock that moves only when told, and a record of every beep, launch,
-// printout and end.
+// clock that moves only when told, timers that fall due only when a test
+// runs them, and a record of every beep, launch, printout and end.
 class FakePlatform final : public Platform {
 public:
+    FakePlatform() = default;
+    ~FakePlatform() override;
+    FakePlatform(const FakePlatform &) = delete;
+    FakePlatform &operator=(const FakePlatform &) = delete;
+
     struct Box {
         QString text;
         BoxStyle style;
@@ -29,6 +35,8 @@ public:
     // Called while a box is "open", before it returns: lets a test run ticks
     // and clicks inside the box's nested event loop.
     std::function<void(const Box &)> whileBoxOpen;
+    // Called after each timer action, to note what it changed.
+    std::function<void()> afterEachWake;
     bool printFails = false;
     QString printError = QStringLiteral("No default printer is set up on this computer.");
 
@@ -38,11 +46,16 @@ public:
     std::vector<QUrl> launched;
     std::vector<QImage> printed;
     int ends = 0;
+    // The timers keep their own count of milliseconds. While they run, the
+    // clock moves with that count from wherever a test last put it.
+    long long timerMs = 0;
+    int wakes = 0; // timer actions run
 
     int messageBox(const QString &text, BoxStyle style, const QString &title) override;
     void closeOpenBoxes() override;
     void beep() override { ++beeps; }
     double timeOfDay() override { return clock; }
+    std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
     void openUrl(const QUrl &url) override { launched.push_back(url); }
     bool printImage(const QImage &image, QString *error) override;
     int screenWidthTwips() override { return screenTwips; }
@@ -54,7 +67,26 @@ public:
     // Boxes open now and not closed by the program: what would still stand
     // on the screen.
     int boxesStillOpen() const;
+    // Runs, in order, every wake that falls due within the next `ms`
+    // milliseconds, the clock moved to each, and leaves the clock `ms` on.
+    void runTimersFor(long long ms);
+    // Moves on to the earliest armed wake and runs it; false when nothing is
+    // armed.
+    bool runNextWake();
+    // Milliseconds to the earliest armed wake.
+    std::optional<long long> nextWakeIn() const;
 
 private:
+    class Timer;
+
+    Timer *earliestWake(std::optional<long long> dueBy) const;
+    void runWake(Timer &timer);
+    void moveTimersTo(long long ms);
+
     std::vector<std::size_t> open_; // indices into boxes, innermost last
+    std::vector<Timer *> timers_;
+    unsigned long long arming_ = 0; // orders wakes that fall due together
+    double clockAnchor_ = 0.0;
+    long long anchorMs_ = 0;
+    std::optional<double> clockFromTimers_; // the clock as the timers last left it
 };

@@ -23,8 +23,9 @@
 #include <memory>
 
 // A started section on the real test window with the fake desktop: the
-// record configured as the intro window leaves it after Start, the timer
-// stopped so that only the test's own calls tick, the clock at 10:00:00.5.
+// record configured as the intro window leaves it after Start, the clock at
+// 10:00:00.5. The fake timers fall due only when a test runs them, so unless
+// it does, only the test's own calls tick.
 struct TestWindowFixture {
     Session s;
     FakePlatform fake;
@@ -41,7 +42,6 @@ struct TestWindowFixture {
         s.ScreenWidth = fake.screenWidthTwips();
         chooseSkillLevel(s, level);
         s.TestRunning = 1;
-        form().tickTimer->stop();
         form().show();
     }
 

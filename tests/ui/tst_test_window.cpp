@@ -64,10 +64,11 @@ void TestTestWindow::timerTicksFromCreation()
     FakePlatform fake;
     Windows w(s, fake, kDeliveredBuild);
     configureSession(s, kDeliveredBuild);
-    const QTimer *timer = w.testWindow().tickTimer;
-    QVERIFY(timer->isActive());
-    QCOMPARE(timer->interval(), 1);
-    QCOMPARE(timer->timerType(), Qt::PreciseTimer);
+    w.testWindow();
+    QCOMPARE(fake.nextWakeIn(), std::optional<long long>(1));
+    QVERIFY(fake.runNextWake());
+    QCOMPARE(fake.wakes, 1);
+    QVERIFY(fake.nextWakeIn().has_value()); // and goes on ticking
 }
 
 // The whole section below, question by question: the bank item shown,

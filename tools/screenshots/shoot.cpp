@@ -87,9 +87,9 @@ QWidget *leaveSplash(Run &r)
     return &r.windows->introWindow();
 }
 
-// A started section as tests/test/test_window_fixture.h makes it: the record
-// as the intro window leaves it after Start at Medium, the window's 1 ms
-// timer stopped so that only tick() ticks.
+// A started section as tests/support/test_window_fixture.h makes it: the
+// record as the intro window leaves it after Start at Medium; the fake
+// desktop's timers never run, so only tick() ticks.
 QWidget *startSection(Run &r)
 {
     Session &s = r.session;
@@ -99,7 +99,6 @@ QWidget *startSection(Run &r)
     chooseSkillLevel(s, SkillLevel::Medium);
     s.TestRunning = 1;
     TestWindow &form = r.windows->testWindow();
-    form.tickTimer->stop();
     form.show();
     return &form;
 }

@@ -90,11 +90,11 @@ constexpr std::array<Session::PerItem<QString> Session::*, 5> kChoiceArrays{
 
 } // namespace
 
-void fillBank(Session &s)
+bool fillBank(Session &s)
 {
     Session::BankStamp &stamp = s.bankComposedWith;
     if (stamp.filled && stamp.blankLine == s.BlankLine && stamp.lineBreak == s.LineBreak)
-        return;
+        return false;
     Q_ASSERT_X(bank::delivered().errors.isEmpty(), "fillBank", qPrintable(bank::delivered().errors.join(u'\n')));
     const std::shared_ptr<const Composition> c = composition(s.BlankLine, s.LineBreak);
     for (const Composition::Row &row : c->rows) {
@@ -108,4 +108,5 @@ void fillBank(Session &s)
     stamp.filled = true;
     stamp.blankLine = s.BlankLine;
     stamp.lineBreak = s.LineBreak;
+    return true;
 }

@@ -13,16 +13,20 @@ void runPace(Session &s)
     const int k = s.PaceQuestion;
     if (k < 1 || k >= Session::kQuestionSlots)
         return;
-    const double from = s.PaceSchedule[k - 1];
     const double to = s.PaceSchedule[k];
+    s.PaceTenths = paceTenths(s.PaceSchedule[k - 1], to, s.ElapsedSeconds);
+    if (s.ElapsedSeconds > to)
+        s.PaceQuestion = k + 1;
+}
+
+int paceTenths(double from, double to, double elapsed)
+{
     // The schedules rise strictly and the section expires before the last
     // entry, so the span is positive; a zero span shows no progress rather
     // than dividing by it.
-    double tenths = to > from ? (s.ElapsedSeconds - from) / (to - from) * 10.0 : 0.0;
+    double tenths = to > from ? (elapsed - from) / (to - from) * 10.0 : 0.0;
     tenths = std::clamp(std::floor(tenths), -1.0e6, 1.0e6);
-    s.PaceTenths = int(tenths) == 10 ? 9 : int(tenths);
-    if (s.ElapsedSeconds > to)
-        s.PaceQuestion = k + 1;
+    return int(tenths) == 10 ? 9 : int(tenths);
 }
 
 QString paceCaption(int paceQuestion, int paceTenths)

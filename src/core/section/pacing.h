@@ -13,6 +13,10 @@ namespace testwin {
 // that allotment has run out.
 void runPace(Session &s);
 
+// The tenths of the allotment from `from` to `to` seconds used up at
+// `elapsed`, rounded down; its very end still shows 9.
+int paceTenths(double from, double to, double elapsed);
+
 // " 5 . 3": the question and the tenths, each with its sign blank.
 QString paceCaption(int paceQuestion, int paceTenths);
 

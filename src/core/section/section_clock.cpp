@@ -65,7 +65,7 @@ void resumeClock(Session &s, ClockMemory &memory, double timeOfDay)
 
 TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds)
 {
-    if (displayMinutes >= 5)
+    if (displayMinutes >= kWholeMinutesFrom)
         return {displayMinutes, TimeLeftInputs::kWholeMinutes};
     if (displaySeconds % 2 == 0)
         return {0, TimeLeftInputs::kBlank};

@@ -11,6 +11,10 @@ namespace testwin {
 
 constexpr int kSecondsPerDay = 86400;
 
+// The TIMELEFT caption shows whole minutes while this many minutes or more
+// remain, and the seconds below that.
+constexpr int kWholeMinutesFrom = 5;
+
 // What the clock keeps between readings to notice midnight: the time of day
 // of the previous running tick, or of the moment the clock last resumed.
 struct ClockMemory {

@@ -215,7 +215,7 @@ void TestBankFill::fillIsIdempotent()
 {
     Session s = filledSession();
     const QStringList once = bankTexts(s);
-    fillBank(s);
+    QVERIFY(!fillBank(s)); // nothing to rewrite
     QCOMPARE(bankTexts(s), once);
     QCOMPARE(bankTexts(filledSession()), once); // a fresh record gets the same values
 
@@ -224,7 +224,7 @@ void TestBankFill::fillIsIdempotent()
     stale.QuestionText[4] = QStringLiteral("stale");
     stale.CorrectAnswer[29] = 5;
     stale.bankComposedWith = {};
-    fillBank(stale);
+    QVERIFY(fillBank(stale));
     QCOMPARE(bankTexts(stale), once);
 }
 
