@@ -3,6 +3,7 @@
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
 #include "platform/platform.h"
+#include "ui/spoken_label.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,8 +32,8 @@ public:
     void load();
 
     // Clock and pacing guide
-    QLabel *paceLabel;
-    QLabel *timeLeftLabel;
+    SpokenLabel *paceLabel;
+    SpokenLabel *timeLeftLabel;
     QLabel *startLabel;
     QLabel *sectionNameLabel;
     QLabel *pauseBanner;
@@ -97,6 +98,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The keyboard and the screen reader (test_window_access.cpp).
+    void setUpKeys();
+    void describeControls();
+
     // Steps of the running tick.
     void showTimeLeft();
     void expire();
@@ -105,7 +110,7 @@ private:
     void showStoppedClock();
 
     void applyLayout(const testwin::QuestionLayout &layout);
-    void showText(QPlainTextEdit *box, QString &shown, const QString &text);
+    bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
     void clearCircles();
 
     // A message box of this window. While one is open the window takes no
@@ -128,6 +133,7 @@ private:
     // What the screen shows, so a tick only touches what changes.
     std::optional<testwin::LayoutKey> shownLayout_;
     std::optional<testwin::TimeLeftInputs> shownTimeLeft_;
+    std::optional<testwin::TimeLeftInputs> spokenTimeLeft_;
     std::optional<std::pair<int, int>> shownPace_;
     std::optional<std::pair<int, int>> shownQuestnum_;
     bool shownFlashBlank_ = false;
