@@ -255,6 +255,7 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     connect(printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
     connect(printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
     connect(getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
+    setUpKeys();
 }
 
 void AnswerPage::buildGrid()
@@ -288,6 +289,7 @@ void AnswerPage::buildGrid()
         look::setBackground(r.explainButton, look::kLightGreen);
         twips::place(r.explainButton, kExpColumn.left, kGridTop + (q - 1) * kRowPitch, kExpColumn.width, kCellHeight);
         connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
+        r.explainButton->installEventFilter(this);
     }
 }
 
@@ -341,6 +343,10 @@ void AnswerPage::load()
         r.rightAnswer->setText(cells.rightAnswer);
         r.yourAnswer->setText(cells.yourAnswer);
         r.time->setText(cells.time);
+        // The whole row in one sentence, wherever a screen reader meets it.
+        for (QWidget *cell : {static_cast<QWidget *>(r.yourAnswer), static_cast<QWidget *>(r.rightAnswer),
+                              static_cast<QWidget *>(r.time), static_cast<QWidget *>(r.explainButton)})
+            cell->setAccessibleName(cells.spoken);
         if (cells.slow)
             colourCell(r.time, look::kBlue);
     }
@@ -353,6 +359,11 @@ void AnswerPage::load()
         verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
     scoreBox->setPlainText(content.result.scoreBox);
+    // The grid's keys start from the first row.
+    if (!content.rows.empty()) {
+        row(1).explainButton->setFocus(Qt::OtherFocusReason);
+        markCurrentRow(1);
+    }
 }
 
 void AnswerPage::toggleHelp(pagehelp::Wording wording)

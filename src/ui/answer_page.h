@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -42,6 +43,8 @@ public:
     // Row q is rows[q - 1].
     std::array<Row, kRows> rows{};
     const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
+    // The row the grid's keys work on, marked beside its number; 0: none yet.
+    int currentRow() const { return currentRow_; }
 
     std::array<QLabel *, 6> headings{}; // #, Yr, Ri, Ti, TC, Ex
     QPlainTextEdit *scoreBox;           // score box
@@ -70,11 +73,17 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGrid();
+    // The keyboard and the screen reader (answer_page_access.cpp).
+    void setUpKeys();
+    void markCurrentRow(int q);
+    bool rowKey(int q, QKeyEvent *key);
     void toggleHelp(pagehelp::Wording wording);
     void showFigureBand(int q);
 
     Coordinator &w_;
+    int currentRow_ = 0;
 };

@@ -1,11 +1,13 @@
 #include "ui/intro_window.h"
 
+#include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
@@ -102,6 +104,19 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     setTabOrder(howToBuyButton, aboutButton);
     setTabOrder(aboutButton, pageText);
     setTabOrder(pageText, reviewButton);
+
+    // Start and Review are in the Tab order and have keys of their own.
+    new ButtonKey(keys::start(), startButton, this);
+    startButton->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
+    new ButtonKey(keys::review(), reviewButton, this);
+    reviewButton->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
+    for (QRadioButton *option : {highLevel, mediumLevel, lowLevel})
+        option->setAccessibleDescription(QStringLiteral("Skill level for the pace guide; the arrow keys change it"));
+    instructionsButton->setAccessibleDescription(QStringLiteral("Shows how the test works"));
+    aboutButton->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
+    howToBuyButton->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
+    pageText->setAccessibleName(QStringLiteral("Information"));
+    pageText->setAccessibleDescription(QStringLiteral("The page chosen with the buttons on the left"));
 
     connect(lowLevel, &QRadioButton::clicked, this, &IntroWindow::chooseLow);
     connect(mediumLevel, &QRadioButton::clicked, this, &IntroWindow::chooseMedium);

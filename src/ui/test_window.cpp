@@ -1,5 +1,6 @@
 #include "ui/test_window.h"
 
+#include "core/access/spoken.h"
 #include "core/bank/bank_fill.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/answer_flow.h"
@@ -45,9 +46,10 @@ template <class T> T *make(QWidget *parent, const char *name)
     return w;
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption, double points, bool bold)
+template <class Label = QLabel>
+Label *makeLabel(QWidget *parent, const char *name, const QString &caption, double points, bool bold)
 {
-    auto *label = make<QLabel>(parent, name);
+    auto *label = make<Label>(parent, name);
     label->setText(caption);
     QFont f = label->font();
     f.setPointSizeF(points);
@@ -131,7 +133,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     twips::place(chartPicture, testwin::kChartLeft, testwin::kChartTop, testwin::kChartWidth, testwin::kChartHeight);
     chartPicture->hide();
 
-    paceLabel = makeLabel(this, "pace", QStringLiteral("pace"), 9.75, false);
+    paceLabel = makeLabel<SpokenLabel>(this, "pace", QStringLiteral("pace"), 9.75, false);
     paceLabel->setAlignment(Qt::AlignCenter);
     paceLabel->setToolTip(QStringLiteral("This is the Test Cadentor pace, it tells you approximately what question you "
                                          "should be on to finish the CAT on time."));
@@ -139,7 +141,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     look::setForeground(paceLabel, kBlack);
     twips::place(paceLabel, 0, 0, 615, 255);
 
-    timeLeftLabel = makeLabel(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
+    timeLeftLabel = makeLabel<SpokenLabel>(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
     timeLeftLabel->setAlignment(Qt::AlignCenter);
     timeLeftLabel->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not show seconds until "
                                              "the last 5 minutes (as on test day)."));
@@ -260,6 +262,8 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::tickOnNextMillisecond);
     for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
         connect(button, &QPushButton::clicked, this, &TestWindow::tickOnNextMillisecond);
+    setUpKeys();
+    describeControls();
 
     // The clock is ticked from the moment the window exists.
     tickTimer_ = w_.platform.createTimer([this] { tick(); });
@@ -374,6 +378,12 @@ void TestWindow::showStoppedClock()
 void TestWindow::showTimeLeft()
 {
     const Session &s = w_.session;
+    // A screen reader hears the time, once a second at most, never the blink.
+    const testwin::TimeLeftInputs spokenInputs = spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
+    if (spokenTimeLeft_ != spokenInputs) {
+        spokenTimeLeft_ = spokenInputs;
+        timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs));
+    }
     const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
         return;
@@ -397,6 +407,9 @@ void TestWindow::showPace()
     if (shownPace_ != figure) {
         shownPace_ = figure;
         paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
+        paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second));
+        if (const QString name = spoken::paceGuide(figure.first); paceLabel->accessibleName() != name)
+            paceLabel->setAccessibleName(name);
     }
     if (testwin::showsSectionName(s.ElapsedSeconds)) {
         setShown(startLabel, false);
@@ -440,7 +453,8 @@ void TestWindow::showQuestion()
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
                                                                       &s.ChoiceE};
     for (std::size_t i = 0; i < choices.size(); ++i)
-        showText(choiceBoxes()[i], shownChoices_[i], bankText(*choices[i]));
+        if (showText(choiceBoxes()[i], shownChoices_[i], bankText(*choices[i])))
+            circleButtons()[i]->setAccessibleDescription(spoken::oneLine(shownChoices_[i]));
 
     if (const auto group = testwin::passageGroup(s.TestKind, q)) {
         const QString &passage = s.PassageText[std::size_t(group->first)];
@@ -474,13 +488,14 @@ void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
         figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
-void TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
+bool TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
 {
     // setPlainText lays the whole box out again, so only a real change is set.
     if (shown == text)
-        return;
+        return false;
     shown = text;
     box->setPlainText(text);
+    return true;
 }
 
 // --- answer flow ---
@@ -684,6 +699,5 @@ DesignedControls TestWindow::designedControls() const
         {QStringLiteral("Command2"), hideTimeButton},
         {QStringLiteral("helpbutt"), helpButton},
         {QStringLiteral("Text2"), helpText},
-        {QStringLiteral("Timer1"), tickTimer},
     };
 }

@@ -6,6 +6,7 @@
 #include "core/section/section_clock.h"
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
+#include "ui/spoken_label.h"
 
 #include <QString>
 #include <QWidget>
@@ -46,8 +47,8 @@ public:
     void setTickMode(TickMode mode);
 
     // Clock and pacing guide
-    QLabel *paceLabel;
-    QLabel *timeLeftLabel;
+    SpokenLabel *paceLabel;
+    SpokenLabel *timeLeftLabel;
     QLabel *startLabel;
     QLabel *sectionNameLabel;
     QLabel *pauseBanner;
@@ -117,6 +118,9 @@ protected:
 private:
     void runTickSteps();
     void wakeIn(int ms);
+    // The keyboard and the screen reader (test_window_access.cpp).
+    void setUpKeys();
+    void describeControls();
 
     // Steps of the running tick.
     void showTimeLeft();
@@ -126,7 +130,7 @@ private:
     void showStoppedClock();
 
     void applyLayout(const testwin::QuestionLayout &layout);
-    void showText(QPlainTextEdit *box, QString &shown, const QString &text);
+    bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
     void clearCircles();
 
     // A message box of this window. While one is open the window takes no
@@ -153,6 +157,7 @@ private:
     // What the screen shows, so a tick only touches what changes.
     std::optional<testwin::LayoutKey> shownLayout_;
     std::optional<testwin::TimeLeftInputs> shownTimeLeft_;
+    std::optional<testwin::TimeLeftInputs> spokenTimeLeft_;
     std::optional<std::pair<int, int>> shownPace_;
     std::optional<std::pair<int, int>> shownQuestnum_;
     bool shownFlashBlank_ = false;

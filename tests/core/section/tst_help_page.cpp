@@ -19,11 +19,20 @@ void TestHelpPage::page_data()
     QTest::addColumn<QStringList>("facts");
 
     const QStringList gre = {
-        "GRE Instructions",           "HOW TO ANSWER QUESTIONS",  "TIMING",
-        "(Quantitative) MATH HELP",   "(GRE-Verbal) VERBAL HELP", "HOW THE TEST CADENTOR WORKS",
-        "FINISHING THE TEST ON TIME", "ACCELERATING PROPERLY",    "Questions (first 1/3)",
-        "Questions (second 1/3)",     "Questions (final 1/3)",    "KNOWING WHEN TO CALL IT QUITS",
+        "GRE Instructions",
+        "HOW TO ANSWER QUESTIONS",
+        "TIMING",
+        "(Quantitative) MATH HELP",
+        "(GRE-Verbal) VERBAL HELP",
+        "HOW THE TEST CADENTOR WORKS",
+        "FINISHING THE TEST ON TIME",
+        "ACCELERATING PROPERLY",
+        "Questions (first 1/3)",
+        "Questions (second 1/3)",
+        "Questions (final 1/3)",
+        "KNOWING WHEN TO CALL IT QUITS",
         "USING THE TEST CADENTOR",
+        "KEYBOARD",
     };
     const QStringList greFacts = {
         "NEXT >>",
@@ -57,6 +66,10 @@ void TestHelpPage::page_data()
         "1.5 times",
         "watch",
         "https://www.testcadentor.com/watch",
+        "A to E (or 1 to 5)",
+        "N presses NEXT >>",
+        "Enter alone never confirms",
+        "Ctrl+E",
     };
     const QStringList gmat = {
         "GMAT Instructions",
@@ -71,6 +84,7 @@ void TestHelpPage::page_data()
         "Question #25-end",
         "KNOWING WHEN TO CALL IT QUITS",
         "USING THE GMAT CADENTOR",
+        "KEYBOARD",
     };
     const QStringList gmatFacts = {
         "GMAT CAT",
@@ -87,6 +101,8 @@ void TestHelpPage::page_data()
         "\"normal\"",
         "buy or rent",
         "https://www.testcadentor.com/watch",
+        "A to E (or 1 to 5)",
+        "F1 or H",
     };
     QTest::newRow("GMAT Quantitative") << 0 << gmat << gmatFacts;
     QTest::newRow("GMAT Verbal") << 1 << gmat << gmatFacts;

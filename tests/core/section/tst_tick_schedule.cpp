@@ -31,7 +31,7 @@ constexpr double kTenOClock = 36000.5;
 Session startedSection()
 {
     Session s;
-    configureSession(s, {2, 1});
+    configureSession(s, {SectionKind::GreMath, 1});
     chooseSkillLevel(s, SkillLevel::Medium);
     s.TestRunning = 1;
     return s;

@@ -1,0 +1,146 @@
+#include "core/access/keys.h"
+
+namespace keys {
+
+namespace {
+
+Binding bind(std::initializer_list<const char *> sequences, const char *named)
+{
+    Binding b;
+    for (const char *s : sequences)
+        b.sequences << QLatin1String(s);
+    b.named = QLatin1String(named);
+    return b;
+}
+
+} // namespace
+
+Binding choice(int choice)
+{
+    const QChar letter(QLatin1Char(char('A' + choice - 1)));
+    const QString digit = QString::number(choice);
+    return {{letter, digit}, letter + QStringLiteral(" or ") + digit};
+}
+
+Binding next()
+{
+    return bind({"N"}, "N");
+}
+
+// Return and the keypad's Enter are one key to the candidate.
+Binding confirm()
+{
+    return bind({"Return", "Enter"}, "Enter");
+}
+
+Binding pause()
+{
+    return bind({"P"}, "P");
+}
+
+Binding hideTime()
+{
+    return bind({"T"}, "T");
+}
+
+// With Ctrl: a slip on E, a choice, must not ask to end the section.
+Binding endSection()
+{
+    return bind({"Ctrl+E"}, "Ctrl+E");
+}
+
+Binding help()
+{
+    return bind({"F1", "H"}, "F1 or H");
+}
+
+std::vector<Binding> testWindowBindings()
+{
+    std::vector<Binding> all;
+    for (int c = 1; c <= 5; ++c)
+        all.push_back(choice(c));
+    for (const Binding &b : {next(), confirm(), pause(), hideTime(), endSection(), help()})
+        all.push_back(b);
+    return all;
+}
+
+Binding start()
+{
+    return bind({"S"}, "S");
+}
+
+Binding review()
+{
+    return bind({"R"}, "R");
+}
+
+std::vector<Binding> introBindings()
+{
+    return {start(), review()};
+}
+
+Binding previousRow()
+{
+    return bind({"Up"}, "Up");
+}
+
+Binding nextRow()
+{
+    return bind({"Down"}, "Down");
+}
+
+Binding explain()
+{
+    return bind({"Return", "Enter"}, "Enter");
+}
+
+Binding save()
+{
+    return bind({"Ctrl+S"}, "Ctrl+S");
+}
+
+Binding printText()
+{
+    return bind({"Ctrl+P"}, "Ctrl+P");
+}
+
+Binding printScreen()
+{
+    return bind({"Ctrl+Shift+P"}, "Ctrl+Shift+P");
+}
+
+Binding quit()
+{
+    return bind({"Ctrl+Q"}, "Ctrl+Q");
+}
+
+Binding pageHelp()
+{
+    return bind({"F1"}, "F1");
+}
+
+std::vector<Binding> answerPageBindings()
+{
+    return {previousRow(), nextRow(), explain(), save(), printText(), printScreen(), quit(), pageHelp()};
+}
+
+QString withKeys(const QString &tip, const Binding &binding)
+{
+    return tip + QStringLiteral(" (key: ") + binding.named + QLatin1Char(')');
+}
+
+QStringList testWindowHelp()
+{
+    return {
+        QStringLiteral("KEYBOARD"),
+        QStringLiteral("Every button has a key. %1 to %2 (or %3 to %4) choose an answer, as a click on its circle "
+                       "does. %5 presses NEXT >> and %6 then presses CONFIRM: %6 alone never confirms an answer. "
+                       "%7 pauses the test, %8 hides or shows the time, %9 opens and closes this help and %10 "
+                       "ends the section. Tab moves between the buttons and Space presses the one in focus.")
+            .arg(choice(1).sequences[0], choice(5).sequences[0], choice(1).sequences[1], choice(5).sequences[1],
+                 next().named, confirm().named, pause().named, hideTime().named, help().named)
+            .arg(endSection().named),
+    };
+}
+
+} // namespace keys
