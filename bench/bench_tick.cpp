@@ -45,6 +45,7 @@ public:
     double timeOfDay() override { return clock; }
     void openUrl(const QUrl &) override {}
     bool printImage(const QImage &, QString *) override { return true; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     int screenWidthTwips() override { return screenTwips; }
     void end() override {}
 };

@@ -15,6 +15,7 @@ public:
     double timeOfDay() override;
     void openUrl(const QUrl &url) override;
     bool printImage(const QImage &image, QString *error) override;
+    QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override;
     void end() override;
 

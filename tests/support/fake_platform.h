@@ -29,6 +29,8 @@ public:
     // Called while a box is "open", before it returns: lets a test run ticks
     // and clicks inside the box's nested event loop.
     std::function<void(const Box &)> whileBoxOpen;
+    // Next answers of the save dialog; empty: the dialog is cancelled.
+    std::deque<QString> savePaths;
     bool printFails = false;
     QString printError = QStringLiteral("No default printer is set up on this computer.");
 
@@ -37,6 +39,12 @@ public:
     int beeps = 0;
     std::vector<QUrl> launched;
     std::vector<QImage> printed;
+    struct SaveDialog {
+        QString caption;
+        QString suggestedPath;
+        QString filter;
+    };
+    std::vector<SaveDialog> saveDialogs;
     int ends = 0;
 
     int messageBox(const QString &text, BoxStyle style, const QString &title) override;
@@ -45,6 +53,7 @@ public:
     double timeOfDay() override { return clock; }
     void openUrl(const QUrl &url) override { launched.push_back(url); }
     bool printImage(const QImage &image, QString *error) override;
+    QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override { return screenTwips; }
     void end() override { ++ends; }
 
