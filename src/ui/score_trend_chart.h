@@ -16,6 +16,7 @@ public:
 
     void setTrend(const ScoreTrend &trend, const QString &kindName);
     void setSelected(std::optional<qint64> id);
+    const ScoreTrend &trend() const { return trend_; }
 
     static constexpr QRgb kPointColour = 0xFF0072B2;
     static constexpr QRgb kSelectedColour = 0xFFE69F00;
