@@ -53,12 +53,13 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     attemptsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     attemptsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     attemptsTable->verticalHeader()->hide();
+    attemptsTable->verticalHeader()->setDefaultSectionSize(attemptsTable->fontMetrics().height() + 8);
     attemptsTable->horizontalHeader()->setStretchLastSection(true);
     attemptsTable->setAlternatingRowColors(true);
 
     trendChart = new ScoreTrendChart(this);
     trendChart->setObjectName(QStringLiteral("trendChart"));
-    trendChart->setFixedHeight(190);
+    trendChart->setFixedHeight(230);
 
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
@@ -82,7 +83,7 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     layout->addWidget(trendChart);
     layout->addWidget(statusLabel);
     layout->addLayout(buttons);
-    resize(760, 560);
+    resize(760, 500);
 
     connect(attemptsTable, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
     connect(openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);

@@ -305,7 +305,8 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
     p.drawPolyline(stairs);
     p.restore();
 
-    // How the section ended, and when.
+    // How the section ended, and when. The label stands low beside the
+    // line, where the staircase has long left the axis.
     const double endX = m.x(r.endSecond);
     p.setPen(pen(kEndMarker, 1.2, Qt::DashLine));
     p.drawLine(QPointF(endX, plot.top()), QPointF(endX, plot.bottom()));
@@ -315,7 +316,7 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
     const QString label = endLabel(r);
     const double width = QFontMetricsF(p.font()).horizontalAdvance(label) + 4;
     const bool leftOfLine = endX + 6 + width > plot.right();
-    const QRectF labelBox(leftOfLine ? endX - 6 - width : endX + 6, plot.top() + 1, width, 14);
+    const QRectF labelBox(leftOfLine ? endX - 6 - width : endX + 6, plot.bottom() - 18, width, 14);
     p.fillRect(labelBox.adjusted(-2, 0, 2, 0), QColor(255, 255, 255, 220));
     p.drawText(labelBox, (leftOfLine ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, label);
 

@@ -17,9 +17,11 @@ Attempt liveAttempt(const Session &s, const scoring::Result &result, const Secti
     a.percentile = result.percentile;
     a.rightAnswers = result.right.total();
     a.ending = facts.ending.value_or(SectionEnd::Finished);
-    // The clock runs on after the last confirmation only until the section
-    // ends; a clock never started used no time.
-    a.secondsUsed = int(std::clamp(std::floor(s.ElapsedSeconds.value()), 0.0, 1.0e9));
+    // The clock is read on ticks, so one past the section's end has gone a
+    // little over it; a section uses its length at most, and a clock never
+    // started used no time.
+    const double length = s.SectionSeconds.isSet() ? s.SectionSeconds + 1.0 : 1.0e9;
+    a.secondsUsed = int(std::clamp(std::floor(s.ElapsedSeconds.value()), 0.0, length));
     a.pauseCount = facts.pauseCount;
     a.pauseSeconds = facts.pauseSeconds;
     a.helpSeconds = facts.helpSeconds;
