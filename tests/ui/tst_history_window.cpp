@@ -183,6 +183,7 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void exportWritesTheTable();
+    void damagedHistoryIsSetAsideAndTold();
     void unusableHistoryCostsNothing_data();
     void unusableHistoryCostsNothing();
     void buttonsCoverNothingDesigned_data();
@@ -367,6 +368,29 @@ void TestHistoryWindow::exportWritesTheTable()
     const QStringList lines = QString::fromUtf8(fixtures::readAll(csv)).split(QStringLiteral("\r\n"));
     QCOMPARE(lines.size(), 4);
     QVERIFY(lines[1].startsWith(QStringLiteral("2024-05-03T09:00:00+02:00,GRE Math,,700,")));
+}
+
+// A history file that is no database is moved aside under a dated name;
+// the candidate is told once where it went, and the section goes into the
+// new history.
+void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
+{
+    TestWindowFixture f;
+    const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
+    const QByteArray damaged = QByteArray("Date,Section,Level\r\n").repeated(300);
+    QVERIFY(fixtures::writeAll(path, damaged));
+    playShortSection(f);
+
+    QVERIFY(f.answerPageShown());
+    QCOMPARE(boxesTitled(f.fake, QStringLiteral("History")), 1);
+    const QStringList aside =
+        QDir(f.historyFolder.path()).entryList({QStringLiteral("history-damaged-*.sqlite")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fixtures::readAll(f.historyFolder.filePath(aside[0])), damaged);
+    const auto told = std::find_if(f.fake.boxes.begin(), f.fake.boxes.end(),
+                                   [](const FakePlatform::Box &b) { return b.title == QLatin1String("History"); });
+    QVERIFY2(told->text.contains(aside[0]), qPrintable(told->text));
+    QCOMPARE(kept(path).size(), std::size_t(1));
 }
 
 void TestHistoryWindow::unusableHistoryCostsNothing_data()
