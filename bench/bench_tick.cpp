@@ -60,6 +60,7 @@ public:
     }
     void openUrl(const QUrl &) override {}
     bool printImage(const QImage &, QString *) override { return true; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     int screenWidthTwips() override { return screenTwips; }
     void end() override {}
 };
@@ -174,6 +175,10 @@ public:
     }
     void openUrl(const QUrl &url) override { real.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
+    QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override
+    {
+        return real.saveFileName(caption, suggestedPath, filter);
+    }
     int screenWidthTwips() override { return real.screenWidthTwips(); }
     void end() override { real.end(); }
 };

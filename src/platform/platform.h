@@ -40,6 +40,10 @@ public:
     // scaled to fit the page, without a dialog. Returns false and says why
     // when there is no printer or the job fails.
     virtual bool printImage(const QImage &image, QString *error) = 0;
+    // Asks where to save a file, starting at `suggestedPath` (a folder and a
+    // file name). `filter` is a dialog filter ("PDF files (*.pdf)"). An empty
+    // path: the candidate cancelled.
+    virtual QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) = 0;
     // Width of the primary screen in twips (15 twips per logical pixel).
     virtual int screenWidthTwips() = 0;
     // Ends the program, closing every window.

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -121,6 +122,11 @@ bool QtPlatform::printImage(const QImage &image, QString *error)
         return fail(QStringLiteral("The printer \"%1\" did not take the print job (%2).")
                         .arg(name, QString::fromLocal8Bit(cupsLastErrorString())));
     return true;
+}
+
+QString QtPlatform::saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggestedPath, filter);
 }
 
 int QtPlatform::screenWidthTwips()

@@ -7,6 +7,7 @@
 #include "core/review/scoring.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/attempt_recording.h"
 #include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
@@ -211,6 +212,12 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     helpButton = makeButton(this, "Command2", pagehelp::kOpenHelpCaption);
     twips::place(helpButton, kPanelLeft, 1920, kPanelWidth, 375);
 
+    // Free room of the panel under the help button.
+    pacingButton = makeButton(this, "pacingButton", QStringLiteral("Pacing and Path"));
+    twips::place(pacingButton, kPanelLeft, 2400, kPanelWidth, 375);
+    historyButton = makeButton(this, "historyButton", QStringLiteral("History"));
+    twips::place(historyButton, kPanelLeft, 2880, kPanelWidth, 375);
+
     saveButton = makeButton(this, "Command3", QStringLiteral("Save Test"));
     twips::place(saveButton, 3240, 5520, 1095, 255);
     printScreenButton = makeButton(this, "Command5", QStringLiteral("Print Screen"));
@@ -256,6 +263,8 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     connect(printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
     connect(getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
     setUpKeys();
+    connect(pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
+    connect(historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
 }
 
 void AnswerPage::buildGrid()
@@ -364,6 +373,8 @@ void AnswerPage::load()
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
         markCurrentRow(1);
     }
+
+    recordFinishedSection(w_, content.result);
 }
 
 void AnswerPage::toggleHelp(pagehelp::Wording wording)
@@ -420,6 +431,16 @@ void AnswerPage::getMore()
     const Session &s = w_.session;
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber))
         w_.platform.openUrl(QUrl(link->address));
+}
+
+void AnswerPage::showPacing()
+{
+    w_.showPacingWindow();
+}
+
+void AnswerPage::showHistory()
+{
+    w_.showHistoryWindow();
 }
 
 // Closing the page from its title bar asks as Quit does, so an unsaved

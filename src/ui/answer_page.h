@@ -60,6 +60,8 @@ public:
     QPushButton *printTextButton;       // Print Text Area
     QPushButton *printScreenButton;     // Print Screen
     QPushButton *getMoreButton;
+    QPushButton *pacingButton;  // Pacing and Path
+    QPushButton *historyButton; // History
 
 public slots:
     void quit();
@@ -68,6 +70,8 @@ public slots:
     void printTextArea();
     void printScreen();
     void getMore();
+    void showPacing();
+    void showHistory();
     // The one handler of the explanation buttons exp1..exp41.
     void showExplanation(int q);
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/history/history_store.h"
+#include "core/history/live_attempt.h"
 #include "core/session/build_config.h"
+
+#include <QString>
 
 struct Session;
 class Platform;
@@ -19,9 +23,32 @@ public:
     Platform &platform;
     const BuildConfig config;
 
+    // What is known of the section on the answer page beyond its record: the
+    // intro window sets the level, the test window the rest as the section
+    // ends. A reviewed saved test knows none of it; a past attempt opened
+    // from the history brings its own.
+    SectionFacts facts;
+    // A section ended in the test window and not yet in the history: the
+    // answer page records it when first built, and clears this.
+    bool unrecorded = false;
+
+    // The history file: HistoryStore::defaultPath() unless set otherwise.
+    QString historyPath() const { return historyPath_.isEmpty() ? HistoryStore::defaultPath() : historyPath_; }
+    void setHistoryPath(const QString &path) { historyPath_ = path; }
+
     virtual void showIntroWindow() = 0;
     virtual void showTestWindow() = 0;
     virtual void showAnswerPage() = 0;
     virtual void showPrintWindow() = 0;
     virtual void openSplash() = 0;
+    // Built from the record and the facts each time it is shown.
+    virtual void showPacingWindow() = 0;
+    virtual void showHistoryWindow() = 0;
+    // A past attempt is in the record and the facts: its answer page built
+    // anew in place of any other, as a review shows one, with its Pacing and
+    // Path window.
+    virtual void showPastAttempt() = 0;
+
+private:
+    QString historyPath_;
 };

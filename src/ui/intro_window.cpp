@@ -66,6 +66,10 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     twips::place(reviewButton, 240, 3120, 1815, 495);
     look::setBackground(reviewButton, look::kLightRed);
 
+    // Beside the title, above the page text: room the design leaves free.
+    historyButton = make<QPushButton>(this, "historyButton", QStringLiteral("History"));
+    twips::place(historyButton, 7080, 45, 1815, 375);
+
     levelNote =
         make<QLabel>(this, "Label3",
                      QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor "
@@ -104,6 +108,7 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     setTabOrder(howToBuyButton, aboutButton);
     setTabOrder(aboutButton, pageText);
     setTabOrder(pageText, reviewButton);
+    setTabOrder(reviewButton, historyButton);
 
     // Start and Review are in the Tab order and have keys of their own.
     new ButtonKey(keys::start(), startButton, this);
@@ -126,6 +131,7 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     connect(instructionsButton, &QPushButton::clicked, this, &IntroWindow::showInstructions);
     connect(aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
     connect(howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
+    connect(historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
 }
 
 void IntroWindow::load()
@@ -176,17 +182,25 @@ void IntroWindow::selectByFocus(QRadioButton *option)
 
 void IntroWindow::chooseLow()
 {
-    chooseSkillLevel(w_.session, SkillLevel::Low);
+    choose(SkillLevel::Low);
 }
 
 void IntroWindow::chooseMedium()
 {
-    chooseSkillLevel(w_.session, SkillLevel::Medium);
+    choose(SkillLevel::Medium);
 }
 
 void IntroWindow::chooseHigh()
 {
-    chooseSkillLevel(w_.session, SkillLevel::High);
+    choose(SkillLevel::High);
+}
+
+// The record does not keep the level; the coordinator does, for the pacing
+// chart and the history.
+void IntroWindow::choose(SkillLevel level)
+{
+    chooseSkillLevel(w_.session, level);
+    w_.facts.level = level;
 }
 
 void IntroWindow::start()
@@ -200,8 +214,16 @@ void IntroWindow::reviewSavedTest()
 {
     if (!reviewPriorTest(w_.session, w_.platform))
         return;
+    // A saved test keeps neither its level nor its ending.
+    w_.facts = {};
+    w_.unrecorded = false;
     hide();
     w_.showAnswerPage();
+}
+
+void IntroWindow::showHistory()
+{
+    w_.showHistoryWindow();
 }
 
 void IntroWindow::showPage(QPushButton *pageButton, const QStringList &page)

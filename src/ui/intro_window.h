@@ -9,6 +9,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Coordinator;
+enum class SkillLevel;
 
 // The intro window: section title, information pages, skill level, Start
 // and Review Prior Test. Its load step is the program's start-up.
@@ -28,6 +29,7 @@ public:
     QPushButton *howToBuyButton;
     QPushButton *startButton;
     QPushButton *reviewButton;
+    QPushButton *historyButton;
     QLabel *levelNote;
     QRadioButton *highLevel;
     QRadioButton *mediumLevel;
@@ -43,6 +45,7 @@ public slots:
     void showInstructions();
     void showAbout();
     void showHowToBuy();
+    void showHistory();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -51,6 +54,7 @@ protected:
 private:
     void showPage(QPushButton *pageButton, const QStringList &page);
     void selectByFocus(QRadioButton *option);
+    void choose(SkillLevel level);
 
     Coordinator &w_;
 };

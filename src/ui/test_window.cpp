@@ -397,7 +397,7 @@ void TestWindow::expire()
     w_.platform.closeOpenBoxes();
     box(kTimeExpired, Platform::BoxStyle::Information, kEndOfTest);
     w_.session.TestRunning = 0;
-    handOver();
+    handOver(SectionEnd::TimeOut);
 }
 
 void TestWindow::showPace()
@@ -540,7 +540,7 @@ void TestWindow::confirmAnswer()
         w_.platform.closeOpenBoxes();
         s.TestRunning = 0;
         box(kAllFinished, Platform::BoxStyle::Information, kEndOfTest);
-        handOver();
+        handOver(SectionEnd::Finished);
     }
     testwin::chooseNextSet(s);
 }
@@ -566,7 +566,7 @@ void TestWindow::endSection()
     over_ = true;
     w_.platform.closeOpenBoxes();
     w_.session.TestRunning = 0;
-    handOver();
+    handOver(SectionEnd::EndedEarly);
 }
 
 // The title bar's close button would otherwise end the program and lose the
@@ -610,6 +610,8 @@ void TestWindow::pauseSection()
     s.TestRunning = 0;
     s.PauseStart = w_.platform.timeOfDay();
     box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
+    ++pauseCount_;
+    pauseSeconds_ += stoppedFor(s.PauseStart);
     if (over_) // a box of an ended section is closed, not answered
         return;
     s.TestRunning = 1;
@@ -625,6 +627,7 @@ void TestWindow::toggleHelp()
     if (s.TestRunning == 1) {
         look::setBackground(helpButton, look::kLightYellow);
         s.PauseStart = w_.platform.timeOfDay();
+        helpSince_ = s.PauseStart;
         helpText->show();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
@@ -635,6 +638,8 @@ void TestWindow::toggleHelp()
     }
     s.TestRunning = 1;
     look::setBackground(helpButton, look::kLightGrey);
+    if (helpSince_)
+        helpSeconds_ += stoppedFor(*std::exchange(helpSince_, std::nullopt));
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
     helpText->hide();
     helpButton->setText(QStringLiteral("Help"));
@@ -659,8 +664,16 @@ int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString
     return answer;
 }
 
-void TestWindow::handOver()
+void TestWindow::handOver(SectionEnd ending)
 {
+    if (helpSince_) // the section ended from the help page
+        helpSeconds_ += stoppedFor(*std::exchange(helpSince_, std::nullopt));
+    SectionFacts &facts = w_.facts;
+    facts.ending = ending;
+    facts.pauseCount = pauseCount_;
+    facts.pauseSeconds = int(pauseSeconds_);
+    facts.helpSeconds = int(helpSeconds_);
+    w_.unrecorded = true;
     hide();
     w_.showAnswerPage();
 }
@@ -700,4 +713,10 @@ DesignedControls TestWindow::designedControls() const
         {QStringLiteral("helpbutt"), helpButton},
         {QStringLiteral("Text2"), helpText},
     };
+}
+
+double TestWindow::stoppedFor(double since)
+{
+    const double seconds = w_.platform.timeOfDay() - since;
+    return seconds < 0 ? seconds + testwin::kSecondsPerDay : seconds; // across midnight
 }

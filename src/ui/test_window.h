@@ -4,6 +4,7 @@
 
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
+#include "core/section/section_end.h"
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
 #include "ui/spoken_label.h"
@@ -138,7 +139,9 @@ private:
     int box(const QString &text, Platform::BoxStyle style, const QString &title);
     bool ignoresClicks() const { return openBoxes_ > 0 || over_; }
     // The section is over: hide this window and show the answer page.
-    void handOver();
+    void handOver(SectionEnd ending);
+    // Seconds the clock has stood still since `since`, a time of day.
+    double stoppedFor(double since);
 
     QWidget *control(testwin::Control c) const { return controls_[std::size_t(c)]; }
 
@@ -153,6 +156,13 @@ private:
     int openBoxes_ = 0;
     int boxesShown_ = 0;
     bool over_ = false; // one of the three endings has begun; nothing else may end or restart the section
+
+    // The clock's stops as they happen, for the history: the record keeps
+    // none of them. A Pause pressed on the help page is part of the help.
+    int pauseCount_ = 0;
+    double pauseSeconds_ = 0.0;
+    double helpSeconds_ = 0.0;
+    std::optional<double> helpSince_;
 
     // What the screen shows, so a tick only touches what changes.
     std::optional<testwin::LayoutKey> shownLayout_;

@@ -1,7 +1,9 @@
 #include "ui/windows.h"
 
 #include "ui/answer_page.h"
+#include "ui/history_window.h"
 #include "ui/intro_window.h"
+#include "ui/pacing_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/test_window.h"
@@ -12,6 +14,8 @@ Windows::~Windows()
 {
     delete splash_.data();
     delete printWindow_.data();
+    delete pacingWindow_.data();
+    delete historyWindow_.data();
 }
 
 void Windows::start()
@@ -53,6 +57,16 @@ PrintWindow &Windows::printWindow()
     return created<PrintWindow>(printWindow_, *this);
 }
 
+PacingWindow &Windows::pacingWindow()
+{
+    return created<PacingWindow>(pacingWindow_, *this);
+}
+
+HistoryWindow &Windows::historyWindow()
+{
+    return created<HistoryWindow>(historyWindow_, *this);
+}
+
 SplashWindow &Windows::createSplash()
 {
     return created<SplashWindow>(splash_, *this);
@@ -86,4 +100,35 @@ void Windows::showAnswerPage()
 void Windows::showPrintWindow()
 {
     printWindow().show();
+}
+
+void Windows::showPacingWindow()
+{
+    const bool made = hasPacingWindow();
+    PacingWindow &window = pacingWindow();
+    if (made)
+        window.load(); // the record may have changed since
+    window.show();
+    window.raise();
+}
+
+void Windows::showHistoryWindow()
+{
+    const bool made = hasHistoryWindow();
+    HistoryWindow &window = historyWindow();
+    if (made)
+        window.load();
+    window.show();
+    window.raise();
+}
+
+void Windows::showPastAttempt()
+{
+    if (introWindow_)
+        introWindow_->hide();
+    // The page is built from the record once, when it is made: a new record
+    // takes a new page.
+    answerPage_.reset();
+    showAnswerPage();
+    showPacingWindow();
 }

@@ -11,8 +11,10 @@ class TestWindow;
 class AnswerPage;
 class PrintWindow;
 class SplashWindow;
+class PacingWindow;
+class HistoryWindow;
 
-// The program's five windows. A window is created when first referenced and
+// The program's windows. A window is created when first referenced and
 // its load step runs once, right after creation and before it is shown;
 // hiding keeps its controls.
 class Windows final : public Coordinator {
@@ -28,6 +30,8 @@ public:
     TestWindow &testWindow();
     AnswerPage &answerPage();
     PrintWindow &printWindow();
+    PacingWindow &pacingWindow();
+    HistoryWindow &historyWindow();
 
     // The splash while it is open; null once closed.
     SplashWindow *splash() const;
@@ -36,12 +40,17 @@ public:
     bool hasTestWindow() const { return bool(testWindow_); }
     bool hasAnswerPage() const { return bool(answerPage_); }
     bool hasPrintWindow() const;
+    bool hasPacingWindow() const { return !pacingWindow_.isNull(); }
+    bool hasHistoryWindow() const { return !historyWindow_.isNull(); }
 
     void showIntroWindow() override;
     void showTestWindow() override;
     void showAnswerPage() override;
     void showPrintWindow() override;
     void openSplash() override { createSplash(); }
+    void showPacingWindow() override;
+    void showHistoryWindow() override;
+    void showPastAttempt() override;
 
 private:
     std::unique_ptr<IntroWindow> introWindow_;
@@ -49,4 +58,6 @@ private:
     std::unique_ptr<AnswerPage> answerPage_;
     QPointer<PrintWindow> printWindow_; // freed when the user closes it with the title bar
     QPointer<SplashWindow> splash_;
+    QPointer<PacingWindow> pacingWindow_; // each freed when the user closes it
+    QPointer<HistoryWindow> historyWindow_;
 };

@@ -41,6 +41,10 @@ public:
     }
     void openUrl(const QUrl &url) override { fake.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
+    QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override
+    {
+        return fake.saveFileName(caption, suggestedPath, filter);
+    }
     int screenWidthTwips() override { return fake.screenWidthTwips(); }
     void end() override { fake.end(); }
 };

@@ -163,6 +163,16 @@ bool FakePlatform::printImage(const QImage &image, QString *error)
     return true;
 }
 
+QString FakePlatform::saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter)
+{
+    saveDialogs.push_back({caption, suggestedPath, filter});
+    if (savePaths.empty())
+        return {};
+    QString path = savePaths.front();
+    savePaths.pop_front();
+    return path;
+}
+
 // Moves the clock on like the real one, restarting from 0 at midnight.
 void FakePlatform::advance(double seconds)
 {

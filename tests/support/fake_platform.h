@@ -37,6 +37,8 @@ public:
     std::function<void(const Box &)> whileBoxOpen;
     // Called after each timer action, to note what it changed.
     std::function<void()> afterEachWake;
+    // Next answers of the save dialog; empty: the dialog is cancelled.
+    std::deque<QString> savePaths;
     bool printFails = false;
     QString printError = QStringLiteral("No default printer is set up on this computer.");
 
@@ -45,6 +47,12 @@ public:
     int beeps = 0;
     std::vector<QUrl> launched;
     std::vector<QImage> printed;
+    struct SaveDialog {
+        QString caption;
+        QString suggestedPath;
+        QString filter;
+    };
+    std::vector<SaveDialog> saveDialogs;
     int ends = 0;
     // The timers keep their own count of milliseconds. While they run, the
     // clock moves with that count from wherever a test last put it.
@@ -58,6 +66,7 @@ public:
     std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
     void openUrl(const QUrl &url) override { launched.push_back(url); }
     bool printImage(const QImage &image, QString *error) override;
+    QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override { return screenTwips; }
     void end() override { ++ends; }
 

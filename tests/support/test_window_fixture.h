@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -24,11 +25,13 @@
 
 // A started section on the real test window with the fake desktop: the
 // record configured as the intro window leaves it after Start, the clock at
-// 10:00:00.5. The fake timers fall due only when a test runs them, so unless
-// it does, only the test's own calls tick.
+// 10:00:00.5, the history in a folder of its own. The fake timers fall due
+// only when a test runs them, so unless it does, only the test's own calls
+// tick.
 struct TestWindowFixture {
     Session s;
     FakePlatform fake;
+    QTemporaryDir historyFolder; // the answer page records the section here
     std::unique_ptr<Windows> windows;
 
     explicit TestWindowFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
@@ -37,6 +40,8 @@ struct TestWindowFixture {
         fake.screenTwips = screenTwips;
         fake.clock = clock;
         windows = std::make_unique<Windows>(s, fake, BuildConfig{SectionKind(testKind), testNumber});
+        windows->setHistoryPath(historyFolder.filePath(QStringLiteral("history.sqlite")));
+        windows->facts.level = level;
         configureSession(s, {SectionKind(testKind), testNumber});
         fillQuestionWeights(s);
         s.ScreenWidth = fake.screenWidthTwips();

@@ -15,8 +15,9 @@
 #include <QTest>
 
 // Each window's table of design names: every entry is the member that holds
-// the control of that name, and every named control of the window is in it,
-// so the design, the tests and the code name the same things.
+// the control of that name, and every other named control of the window is
+// one the program added to the design (listed here), so the design, the
+// tests and the code name the same things.
 class TestDesignedControls : public QObject {
     Q_OBJECT
 private slots:
@@ -56,13 +57,18 @@ void TestDesignedControls::initTestCase()
 void TestDesignedControls::tablesMatchTheWindows_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"Form1", "frmSplash", "Form2", "Form3", "Form4"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    QTest::addColumn<QStringList>("added"); // controls beyond the design
+    QTest::newRow("Form1") << "Form1" << QStringList{"historyButton"};
+    QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
+    QTest::newRow("Form2") << "Form2" << QStringList{};
+    QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton"};
+    QTest::newRow("Form4") << "Form4" << QStringList{};
 }
 
 void TestDesignedControls::tablesMatchTheWindows()
 {
     QFETCH(QString, window);
+    QFETCH(QStringList, added);
     const QWidget *shown = nullptr;
     DesignedControls table;
     if (window == QLatin1String("Form1")) {
@@ -97,9 +103,15 @@ void TestDesignedControls::tablesMatchTheWindows()
         listed.insert(c.control);
     }
     listed.remove(shown);
-    for (const QObject *child : namedChildren(*shown))
+    QSet<const QObject *> children = namedChildren(*shown);
+    for (const QString &name : added) {
+        const QObject *control = shown->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control && !names.contains(name), qPrintable(name));
+        children.remove(control);
+    }
+    for (const QObject *child : children)
         QVERIFY2(listed.contains(child), qPrintable(child->objectName() + QLatin1String(" is not in the table")));
-    QCOMPARE(listed, namedChildren(*shown));
+    QCOMPARE(listed, children);
 }
 
 CADENTOR_UI_TEST_MAIN(TestDesignedControls)

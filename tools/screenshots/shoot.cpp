@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -34,17 +35,22 @@
 
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
-// (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow, Windows),
+// (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow,
+// PacingWindow, HistoryWindow, Windows),
 // their members and their header files. After a rename or a move, update
 // this section only.
 // ============================================================================
+#include "core/history/history_store.h"
+#include "core/saved/saved_test_location.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "support/fake_platform.h"
 #include "ui/answer_page.h"
+#include "ui/history_window.h"
 #include "ui/intro_window.h"
+#include "ui/pacing_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/test_window.h"
@@ -52,9 +58,21 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace program {
+
+// Files the runs write (saved test, history) go into this folder, never the
+// user's own; each run keeps its history apart unless told to share one.
+QString scratchFolder()
+{
+    static QTemporaryDir folder;
+    static const bool once = (savedtest::setFolder(folder.path()), true);
+    (void)once;
+    return folder.path();
+}
 
 // One run of the delivered build (GRE Math, test 1) on the fake desktop.
 struct Run {
@@ -64,11 +82,39 @@ struct Run {
 
     Run(int screenTwips, double clock)
     {
+        static int runs = 0;
         platform.screenTwips = screenTwips;
         platform.clock = clock;
         windows = std::make_unique<Windows>(session, platform, kDeliveredBuild);
+        windows->setHistoryPath(scratchFolder() + QStringLiteral("/history-%1.sqlite").arg(++runs));
     }
 };
+
+void keepHistoryIn(Run &r, const QString &fileName)
+{
+    r.windows->setHistoryPath(scratchFolder() + QLatin1Char('/') + fileName);
+}
+
+// Copies every attempt of one history into another, dated one after the
+// other from `first` a day apart, so pictures of the history do not change
+// with the day they are taken.
+void copyHistoryDated(const QString &from, const QString &to, const QDateTime &first)
+{
+    HistoryStore source(scratchFolder() + QLatin1Char('/') + from);
+    HistoryStore target(scratchFolder() + QLatin1Char('/') + to);
+    const auto all = source.attempts();
+    if (!all)
+        return;
+    QDateTime at = first;
+    for (auto a = all.value->rbegin(); a != all.value->rend(); ++a) {
+        auto full = source.attempt(a->id);
+        if (!full)
+            continue;
+        full.value->recordedAt = at;
+        target.record(*full.value);
+        at = at.addDays(2).addSecs(3 * 3600 + 17 * 60);
+    }
+}
 
 // Program start: the splash, its 5.5 s timer stopped.
 QWidget *startProgram(Run &r)
@@ -88,15 +134,16 @@ QWidget *leaveSplash(Run &r)
 }
 
 // A started section as tests/support/test_window_fixture.h makes it: the
-// record as the intro window leaves it after Start at Medium; the fake
-// desktop's timers never run, so only tick() ticks.
-QWidget *startSection(Run &r)
+// record as the intro window leaves it after Start at the level given; the
+// fake desktop's timers never run, so only tick() ticks.
+QWidget *startSection(Run &r, int level = 1)
 {
     Session &s = r.session;
     configureSession(s, kDeliveredBuild);
     fillQuestionWeights(s);
     s.ScreenWidth = r.platform.screenWidthTwips();
-    chooseSkillLevel(s, SkillLevel::Medium);
+    chooseSkillLevel(s, SkillLevel(level));     // 0 Low, 1 Medium, 2 High
+    r.windows->facts.level = SkillLevel(level); // as the intro window keeps it
     s.TestRunning = 1;
     TestWindow &form = r.windows->testWindow();
     form.show();
@@ -111,6 +158,13 @@ void tick(Run &r)
 void advanceClock(Run &r, double seconds)
 {
     r.platform.advance(seconds);
+}
+
+// The right answer of the question on the screen, 1..5 for A..E.
+int rightChoice(Run &r)
+{
+    const Session &s = r.session;
+    return s.CorrectAnswer[s.BankIndex[s.CurrentQuestion]];
 }
 
 // A circle, 1..5 for A..E.
@@ -153,6 +207,53 @@ QWidget *pressPrintTextArea(Run &r)
     return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
+// The answer page's Pacing and Path button: the window.
+QWidget *pressPacingAndPath(Run &r)
+{
+    r.windows->answerPage().pacingButton->click();
+    return r.windows->hasPacingWindow() ? &r.windows->pacingWindow() : nullptr;
+}
+
+// The answer page's Save Test.
+void pressSaveTest(Run &r)
+{
+    r.windows->answerPage().saveButton->click();
+}
+
+// Review Prior Test on the intro window, answered Yes: the answer page.
+QWidget *reviewPriorTest(Run &r)
+{
+    r.platform.answerNext(Platform::kYes);
+    r.windows->introWindow().reviewButton->click();
+    return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
+}
+
+// The intro window's History button: the History window.
+QWidget *pressIntroHistory(Run &r)
+{
+    r.windows->introWindow().historyButton->click();
+    return r.windows->hasHistoryWindow() ? &r.windows->historyWindow() : nullptr;
+}
+
+// Selects a row of the History window's table.
+void selectAttempt(Run &r, int row)
+{
+    r.windows->historyWindow().attemptsTable->selectRow(row);
+}
+
+// The History window's Open: the attempt's answer page (its Pacing and
+// Path window opens with it).
+QWidget *openAttempt(Run &r)
+{
+    r.windows->historyWindow().openButton->click();
+    return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
+}
+
+QWidget *pacingWindow(Run &r)
+{
+    return r.windows->hasPacingWindow() ? &r.windows->pacingWindow() : nullptr;
+}
+
 } // namespace program
 // ============================================================================
 // END WINDOW ADAPTER
@@ -166,11 +267,21 @@ constexpr double kClock = 36000.5;      // 10:00:00.5
 
 // Every picture, in the order taken.
 const QStringList kShots = {
-    QStringLiteral("splash"),      QStringLiteral("intro"),
-    QStringLiteral("question1"),   QStringLiteral("question2"),
-    QStringLiteral("question8"),   QStringLiteral("question9"),
-    QStringLiteral("answer_page"), QStringLiteral("answer_page_help"),
-    QStringLiteral("explanation"), QStringLiteral("print_window"),
+    QStringLiteral("splash"),
+    QStringLiteral("intro"),
+    QStringLiteral("question1"),
+    QStringLiteral("question2"),
+    QStringLiteral("question8"),
+    QStringLiteral("question9"),
+    QStringLiteral("answer_page"),
+    QStringLiteral("answer_page_help"),
+    QStringLiteral("explanation"),
+    QStringLiteral("print_window"),
+    QStringLiteral("pacing_window"),
+    QStringLiteral("pacing_window_review"),
+    QStringLiteral("history_window"),
+    QStringLiteral("past_attempt"),
+    QStringLiteral("past_attempt_pacing"),
 };
 
 // The fixed section: questions 1..20 answered, question 21 on the screen with
@@ -191,6 +302,23 @@ int choiceFor(int q)
 {
     const int choice = (q * 3) % 5 + 1;
     return q % 8 == 0 && choice == 5 ? 4 : choice;
+}
+
+// A whole section: seconds on question q, a quarter second over a whole
+// number; question 3 takes more than twice its share and puts the candidate
+// behind the guide.
+double wholeSectionSecondsOn(int q)
+{
+    return q == 3 ? 260.25 : 70 + (q * 7) % 30 + 0.25;
+}
+
+// The whole sections' pattern: every fourth question wrong, and two more in
+// a row at 10 and 11; a wrong choice is the next letter of A..D, which every
+// question has.
+int wholeSectionChoice(int q, int right)
+{
+    const bool wrong = q % 4 == 0 || q == 10 || q == 11;
+    return wrong ? right % 4 + 1 : right;
 }
 
 class Camera {
@@ -270,6 +398,55 @@ void shootEverything(Camera &camera)
         program::pressExplanation(run, 2); // question 2 shows its figure
         camera.shoot(QStringLiteral("explanation"), page);
         camera.shoot(QStringLiteral("print_window"), program::pressPrintTextArea(run));
+    }
+
+    // Three whole sections, at the Low, Medium and High levels, answered
+    // with the fixed pattern, 12 seconds slower a question at Low (the time
+    // runs out on question 27) and 10 faster at High; the Medium one is
+    // saved.
+    for (const int level : {0, 1, 2}) {
+        program::Run run(kScreenTwips, kClock);
+        program::keepHistoryIn(run, QStringLiteral("three-sections.sqlite"));
+        program::startSection(run, level);
+        const auto runFor = [&](double seconds) {
+            for (double done = 0; done < seconds - 1e-9;) {
+                const double step = std::min(7.0, seconds - done);
+                program::advanceClock(run, step);
+                done += step;
+                program::tick(run);
+            }
+        };
+        program::tick(run);
+        for (int q = 1; q <= 28; ++q) {
+            program::tick(run);
+            runFor(wholeSectionSecondsOn(q) + (level == 0 ? 12 : level == 2 ? -10 : 0));
+            program::choose(run, wholeSectionChoice(q, program::rightChoice(run)));
+            program::confirm(run); // the last one hands over to the answer page
+        }
+        if (level == 1) {
+            program::pressSaveTest(run);
+            camera.shoot(QStringLiteral("pacing_window"), program::pressPacingAndPath(run));
+        }
+    }
+    {
+        program::Run run(kScreenTwips, kClock);
+        program::startProgram(run);
+        program::leaveSplash(run);
+        program::reviewPriorTest(run);
+        camera.shoot(QStringLiteral("pacing_window_review"), program::pressPacingAndPath(run));
+    }
+    {
+        program::Run run(kScreenTwips, kClock);
+        program::copyHistoryDated(QStringLiteral("three-sections.sqlite"), QStringLiteral("dated.sqlite"),
+                                  QDateTime(QDate(2024, 5, 1), QTime(18, 5), Qt::OffsetFromUTC, 7200));
+        program::keepHistoryIn(run, QStringLiteral("dated.sqlite"));
+        program::startProgram(run);
+        program::leaveSplash(run);
+        QWidget *history = program::pressIntroHistory(run);
+        program::selectAttempt(run, 1);
+        camera.shoot(QStringLiteral("history_window"), history);
+        camera.shoot(QStringLiteral("past_attempt"), program::openAttempt(run));
+        camera.shoot(QStringLiteral("past_attempt_pacing"), program::pacingWindow(run));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/saved/saved_test_file.h"
 #include "core/section/pace_schedules.h"
+#include "core/section/section_end.h"
 #include "core/session/field.h"
 
 #include <QDateTime>
@@ -9,10 +10,6 @@
 
 #include <optional>
 #include <vector>
-
-// How a section came to its answer page. The numbers are kept in the history
-// file, so they never change.
-enum class SectionEnd { Finished = 0, EndedEarly = 1, TimeOut = 2 };
 
 // One question of a past answer page, with the values the saved-test file
 // keeps for it; a value never written stays unset.

@@ -117,13 +117,13 @@ int bandOf(int bankIndex, int q, int setSize, int bands)
     return offset / setSize;
 }
 
-ReplayEnding endingOf(const Session &s, std::optional<SectionEnding> ending)
+ReplayEnding endingOf(const Session &s, std::optional<SectionEnd> ending)
 {
     if (s.CurrentQuestion > s.SetSize)
         return ReplayEnding::Finished; // the last confirmation ends the section, whatever else is said
-    if (ending == SectionEnding::EndedEarly)
+    if (ending == SectionEnd::EndedEarly)
         return ReplayEnding::EndedEarly;
-    if (ending == SectionEnding::TimeOut)
+    if (ending == SectionEnd::TimeOut)
         return ReplayEnding::TimeOut;
     return ReplayEnding::BeforeLastQuestion;
 }
@@ -239,7 +239,7 @@ QString clockText(int seconds)
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnding> ending)
+PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending)
 {
     PacingReplay r;
     r.sectionSeconds = sectionLength(s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/section/pace_schedules.h"
+#include "core/section/section_end.h"
 #include "core/session/field.h"
 #include "core/session/tenths.h"
 
@@ -19,9 +20,6 @@ struct Session;
 // bank's keys and the section's own tables, so a test just finished and one
 // read back from its file replay alike.
 namespace review {
-
-// How the test window saw the section end.
-enum class SectionEnding { Finished, EndedEarly, TimeOut };
 
 // The ending as the replay tells it: a record that stops before its last
 // question with no ending given (a reviewed test) can say only that.
@@ -88,8 +86,7 @@ struct PacingReplay {
 
 // The replay of the section in the record. `levelInForce` is the level the
 // section ran with, when known; `ending` how it ended, when known.
-PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce,
-                          std::optional<SectionEnding> ending);
+PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending);
 
 // The path as comma-separated lines (CR LF), a header then one line per
 // confirmed question.

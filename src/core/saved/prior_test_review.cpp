@@ -12,12 +12,16 @@ QString readPriorTest(Session &s)
     const SavedTestRead read = savedtest::readFile(savedtest::path());
     if (!read.test)
         return read.error;
+    restoreForReview(s, *read.test);
+    return {};
+}
 
+void restoreForReview(Session &s, const SavedTest &t)
+{
     // The bank's texts take the separators in force when it is filled: the
     // answer page's single line breaks.
     s.BlankLine = separators::kCrLf;
     s.LineBreak = separators::kCrLf;
-    restoreSavedTest(s, *read.test);
+    restoreSavedTest(s, t);
     fillBank(s);
-    return {};
 }

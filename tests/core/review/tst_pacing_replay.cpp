@@ -13,7 +13,6 @@
 
 using namespace tenths_literal;
 using review::BehindStretch;
-using review::SectionEnding;
 
 // Failures show tenths and stretches as numbers.
 inline char *toString(const Tenths &t)
@@ -81,9 +80,9 @@ std::unique_ptr<Session> played(int kind, SkillLevel level, int setSize, const Q
     return s;
 }
 
-std::optional<SectionEnding> endingOf(int ending)
+std::optional<SectionEnd> endingOf(int ending)
 {
-    return ending == kNoEnding ? std::nullopt : std::optional(SectionEnding(ending));
+    return ending == kNoEnding ? std::nullopt : std::optional(SectionEnd(ending));
 }
 
 QList<int> staircaseSeconds(const review::PacingReplay &r)
@@ -178,7 +177,7 @@ void TestPacingReplay::replayOfPlayedSections_data()
     // confirmed; the question on screen at the end is not part of the path.
     QTest::newRow("ended early after 10")
         << 2 << medium << 28 << QStringLiteral("RWRWRWRWRW") << QList<int>{100, 95, 120, 105, 90, 110, 250, 60, 40, 60}
-        << int(SectionEnding::EndedEarly) << QList<int>{100, 195, 315, 420, 510, 620, 870, 930, 970, 1030} << 1030
+        << int(SectionEnd::EndedEarly) << QList<int>{100, 195, 315, 420, 510, 620, 870, 930, 970, 1030} << 1030
         << QList<BehindStretch>{{761, 929, 7, 8, 2_tenths}}
         << QStringLiteral("31.8 30.3 31.8 30.5 31.8 30.5 31.8 30.5 31.6 30.5") << QStringLiteral("1111111111")
         << QStringLiteral("You confirmed 10 of 28 questions in 17:10, then ended the section. You were behind the "
@@ -190,8 +189,8 @@ void TestPacingReplay::replayOfPlayedSections_data()
     // question, for good from question 5 until the clock ran out on 21.
     QTest::newRow("time out on question 21, High")
         << 2 << int(SkillLevel::High) << 28 << QStringLiteral("RRWRRWRRWRRWRRWRRWRW") << evenly(130, 20)
-        << int(SectionEnding::TimeOut) << QList<int>{130,  260,  390,  520,  650,  780,  910,  1040, 1170, 1300,
-                                                     1430, 1560, 1690, 1820, 1950, 2080, 2210, 2340, 2470, 2600}
+        << int(SectionEnd::TimeOut) << QList<int>{130,  260,  390,  520,  650,  780,  910,  1040, 1170, 1300,
+                                                  1430, 1560, 1690, 1820, 1950, 2080, 2210, 2340, 2470, 2600}
         << 2700
         << QList<BehindStretch>{{101, 129, 1, 1, 1.2_tenths},
                                 {206, 259, 2, 2, 1.5_tenths},
@@ -234,14 +233,14 @@ void TestPacingReplay::replayOfPlayedSections_data()
                                        << QStringLiteral("You confirmed no question.");
 
     QTest::newRow("nothing confirmed, time out")
-        << 2 << medium << 28 << QString() << QList<int>{} << int(SectionEnding::TimeOut) << QList<int>{} << 2700
+        << 2 << medium << 28 << QString() << QList<int>{} << int(SectionEnd::TimeOut) << QList<int>{} << 2700
         << QList<BehindStretch>{{111, 2700, 1, 1, 28_tenths}} << QString() << QString()
         << QStringLiteral("You confirmed no question before the time ran out at 45:00. You were behind the Medium "
                           "guide at question 1, by 28.0 questions at most.");
 
     // Four sets: 33.1 reaches the harder set (31), 40.1 the hardest (40).
     QTest::newRow("GMAT Quantitative first test, ended early")
-        << 0 << medium << 37 << QStringLiteral("RRRRRRRW") << evenly(150, 8) << int(SectionEnding::EndedEarly)
+        << 0 << medium << 37 << QStringLiteral("RRRRRRRW") << evenly(150, 8) << int(SectionEnd::EndedEarly)
         << QList<int>{150, 300, 450, 600, 750, 900, 1050, 1200} << 1200
         << QList<BehindStretch>{{896, 899, 6, 6, 1_tenths}, {1041, 1049, 7, 7, 1_tenths}, {1186, 1199, 8, 8, 1_tenths}}
         << QStringLiteral("33.1 36.1 37.1 38.1 39.1 40.1 40.9 40.1") << QStringLiteral("12222233")

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/history/attempt.h"
+#include "core/review/scoring.h"
+#include "core/section/pace_schedules.h"
+#include "core/section/section_end.h"
+
+#include <optional>
+
+struct Session;
+
+// What is known of a section beyond its record: the skill level it ran
+// with, how it ended, and the stops of its clock as the test window
+// measured them. A saved test read back knows none of it.
+struct SectionFacts {
+    std::optional<SkillLevel> level;
+    std::optional<SectionEnd> ending;
+    int pauseCount = 0;
+    int pauseSeconds = 0; // whole seconds, rounded down
+    int helpSeconds = 0;
+};
+
+// The attempt the history keeps of a section just finished: the result the
+// answer page shows, the facts, and the page's values from the record. Its
+// recordedAt is left invalid, for the store to take the moment it records.
+Attempt liveAttempt(const Session &s, const scoring::Result &result, const SectionFacts &facts);

@@ -1,0 +1,24 @@
+#include "ui/attempt_recording.h"
+
+#include "core/history/history_store.h"
+#include "core/history/live_attempt.h"
+#include "platform/platform.h"
+#include "ui/coordinator.h"
+
+void recordFinishedSection(Coordinator &w, const scoring::Result &result)
+{
+    if (!w.unrecorded)
+        return;
+    w.unrecorded = false;
+    const QString title = QStringLiteral("History");
+    HistoryStore store(w.historyPath());
+    const HistoryOpened &opened = store.open();
+    if (!opened.notice.isEmpty())
+        w.platform.information(opened.notice, title);
+    const HistoryResult<qint64> recorded = store.record(liveAttempt(w.session, result, w.facts));
+    if (!recorded)
+        w.platform.information(recorded.error
+                                   + QStringLiteral(".\n\nThis result is not in your history. The answer page and "
+                                                    "Save Test work as always."),
+                               title);
+}

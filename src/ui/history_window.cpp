@@ -1,0 +1,201 @@
+#include "ui/history_window.h"
+
+#include "core/history/history_store.h"
+#include "core/history/score_trend.h"
+#include "core/review/pacing_replay.h"
+#include "core/saved/prior_test_review.h"
+#include "core/session/session.h"
+#include "platform/platform.h"
+#include "ui/coordinator.h"
+#include "ui/file_export.h"
+#include "ui/score_trend_chart.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("History");
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(align | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
+{
+    setObjectName(QStringLiteral("HistoryWindow"));
+    setWindowTitle(kTitle);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    attemptsTable = new QTableWidget(0, ColumnCount, this);
+    attemptsTable->setObjectName(QStringLiteral("attemptsTable"));
+    attemptsTable->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Section"),
+                                              QStringLiteral("Level"), QStringLiteral("Score"),
+                                              QStringLiteral("Percentile"), QStringLiteral("Right answers"),
+                                              QStringLiteral("Time used"), QStringLiteral("How it ended")});
+    attemptsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    attemptsTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    attemptsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    attemptsTable->verticalHeader()->hide();
+    attemptsTable->verticalHeader()->setDefaultSectionSize(attemptsTable->fontMetrics().height() + 8);
+    attemptsTable->horizontalHeader()->setStretchLastSection(true);
+    attemptsTable->setAlternatingRowColors(true);
+
+    trendChart = new ScoreTrendChart(this);
+    trendChart->setObjectName(QStringLiteral("trendChart"));
+    trendChart->setFixedHeight(230);
+
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setWordWrap(true);
+
+    openButton = makeButton(this, "openButton", QStringLiteral("Open"));
+    openButton->setToolTip(QStringLiteral("Show the selected attempt's answer page and its Pacing and Path"));
+    exportButton = makeButton(this, "exportButton", QStringLiteral("Export CSV..."));
+    deleteButton = makeButton(this, "deleteButton", QStringLiteral("Delete"));
+    closeButton = makeButton(this, "closeButton", QStringLiteral("Close"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(openButton);
+    buttons->addWidget(exportButton);
+    buttons->addWidget(deleteButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(attemptsTable, 1);
+    layout->addWidget(trendChart);
+    layout->addWidget(statusLabel);
+    layout->addLayout(buttons);
+    resize(760, 500);
+
+    connect(attemptsTable, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
+    connect(openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);
+    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void HistoryWindow::load()
+{
+    HistoryStore store(w_.historyPath());
+    const HistoryOpened &opened = store.open();
+    if (!opened.notice.isEmpty())
+        w_.platform.information(opened.notice, kTitle);
+    HistoryResult<std::vector<Attempt>> read = store.attempts();
+    attempts_ = read ? std::move(*read.value) : std::vector<Attempt>{};
+    if (!read)
+        statusLabel->setText(read.error + QLatin1Char('.'));
+    else if (attempts_.empty())
+        statusLabel->setText(QStringLiteral("No attempt is kept yet: each section you finish is added here."));
+    else
+        statusLabel->setText(attempts_.size() == 1 ? QStringLiteral("1 attempt")
+                                                   : QStringLiteral("%1 attempts").arg(attempts_.size()));
+    fillTable();
+    const SectionKind kind = w_.session.TestKind;
+    trendChart->setTrend(scoreTrend(attempts_, kind), sectionKindName(int(kind)));
+    exportButton->setEnabled(!attempts_.empty());
+    selectionChanged();
+}
+
+void HistoryWindow::fillTable()
+{
+    attemptsTable->clearSelection();
+    attemptsTable->setRowCount(int(attempts_.size()));
+    for (int row = 0; row < int(attempts_.size()); ++row) {
+        const Attempt &a = attempts_[std::size_t(row)];
+        const QString level = a.level ? levelName(a.level) : QStringLiteral("not known");
+        attemptsTable->setItem(row, Date, cell(a.recordedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        attemptsTable->setItem(row, Section,
+                               cell(QStringLiteral("%1, test %2").arg(sectionKindName(a.testKind)).arg(a.testNumber)));
+        attemptsTable->setItem(row, Level, cell(level));
+        attemptsTable->setItem(row, Score, cell(QString::number(a.displayedScore), Qt::AlignRight));
+        attemptsTable->setItem(row, Percentile, cell(QString::number(a.percentile), Qt::AlignRight));
+        attemptsTable->setItem(row, Right, cell(QString::number(a.rightAnswers), Qt::AlignRight));
+        attemptsTable->setItem(row, TimeUsed, cell(review::clockText(a.secondsUsed), Qt::AlignRight));
+        attemptsTable->setItem(row, Ending, cell(endingName(a.ending)));
+    }
+    attemptsTable->resizeColumnsToContents();
+}
+
+const Attempt *HistoryWindow::selected() const
+{
+    const QList<QTableWidgetItem *> items = attemptsTable->selectedItems();
+    if (items.isEmpty())
+        return nullptr;
+    const int row = items.front()->row();
+    return row >= 0 && row < int(attempts_.size()) ? &attempts_[std::size_t(row)] : nullptr;
+}
+
+// The bank of this program holds the items of its own section only.
+bool HistoryWindow::opensHere(const Attempt &a) const
+{
+    return a.testKind == int(w_.session.TestKind) && a.testNumber == w_.session.TestNumber;
+}
+
+void HistoryWindow::selectionChanged()
+{
+    const Attempt *a = selected();
+    openButton->setEnabled(a && opensHere(*a));
+    deleteButton->setEnabled(a != nullptr);
+    trendChart->setSelected(a ? std::optional(a->id) : std::nullopt);
+}
+
+void HistoryWindow::openSelected()
+{
+    const Attempt *chosen = selected();
+    if (!chosen || !opensHere(*chosen))
+        return;
+    HistoryStore store(w_.historyPath());
+    const HistoryResult<Attempt> full = store.attempt(chosen->id);
+    if (!full) {
+        w_.platform.information(full.error + QLatin1Char('.'), kTitle);
+        load();
+        return;
+    }
+    const Attempt &a = *full.value;
+    restoreForReview(w_.session, toSavedTest(a));
+    w_.facts = {a.level, a.ending, a.pauseCount.value(), a.pauseSeconds.value(), a.helpSeconds.value()};
+    w_.unrecorded = false;
+    w_.showPastAttempt();
+}
+
+void HistoryWindow::exportCsv()
+{
+    fileexport::saveText(w_.platform, QStringLiteral("Export CSV"), QStringLiteral("history.csv"),
+                         QStringLiteral("CSV (*.csv)"), attemptsCsv(attempts_));
+}
+
+void HistoryWindow::deleteSelected()
+{
+    const Attempt *a = selected();
+    if (!a)
+        return;
+    const QString question =
+        QStringLiteral("Delete the attempt of %1 (%2, score %3)? It cannot be brought back.")
+            .arg(a->recordedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm")), sectionKindName(a->testKind))
+            .arg(a->displayedScore);
+    if (!w_.platform.askYesNo(question, QStringLiteral("Delete attempt")))
+        return;
+    HistoryStore store(w_.historyPath());
+    const HistoryResult<bool> removed = store.remove(a->id);
+    if (!removed)
+        w_.platform.information(removed.error + QLatin1Char('.'), kTitle);
+    load();
+}

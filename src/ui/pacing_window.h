@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/review/pacing_replay.h"
+
+#include <QWidget>
+
+class QPushButton;
+class Coordinator;
+
+// "Pacing and Path": the replay of the section on the answer page, painted
+// from the record and what is known of its level and ending, with its
+// paragraph; saved as a PDF, exported as CSV or printed. Not modal.
+class PacingWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit PacingWindow(Coordinator &windows);
+
+    // Replays the record as it stands; run each time the window is shown,
+    // since a reviewed test or a past attempt may have replaced it.
+    void load();
+
+    const review::PacingReplay &replay() const { return replay_; }
+    const QString &chartTitle() const { return title_; }
+
+    QWidget *chart;
+    QPushButton *savePdfButton;
+    QPushButton *exportCsvButton;
+    QPushButton *printButton;
+    QPushButton *closeButton;
+
+public slots:
+    void savePdf();
+    void exportCsv();
+    void print();
+
+private:
+    Coordinator &w_;
+    review::PacingReplay replay_;
+    QString title_;
+};

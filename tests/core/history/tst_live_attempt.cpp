@@ -1,0 +1,76 @@
+#include "core/history/live_attempt.h"
+
+#include "core/review/answer_page_content.h"
+#include "core/saved/saved_test_file.h"
+#include "core/section/pace_schedules.h"
+#include "core/session/question_weights.h"
+#include "core/session/session.h"
+#include "core/session/startup.h"
+
+#include <QTest>
+
+// The attempt kept of a section just finished: the result as the page
+// shows it, the facts the windows saw, the page's values.
+class TestLiveAttempt : public QObject {
+    Q_OBJECT
+private slots:
+    void attemptOfASection_data();
+    void attemptOfASection();
+};
+
+void TestLiveAttempt::attemptOfASection_data()
+{
+    QTest::addColumn<double>("elapsed"); // < 0: the clock never started
+    QTest::addColumn<int>("secondsUsed");
+    QTest::newRow("ended early") << 1234.9 << 1234;
+    // The tick that noticed the end read the clock a little past it.
+    QTest::newRow("time out") << 2706.25 << 2700;
+    QTest::newRow("ended before the clock started") << -1.0 << 0;
+}
+
+void TestLiveAttempt::attemptOfASection()
+{
+    QFETCH(double, elapsed);
+    Session s;
+    configureSession(s, kDeliveredBuild);
+    fillQuestionWeights(s);
+    chooseSkillLevel(s, SkillLevel::High);
+    s.CurrentQuestion = 3;
+    for (int q = 1; q <= 2; ++q) {
+        s.BankIndex[q] = 28 + q;
+        s.CorrectAnswer[28 + q] = 2;
+        s.Answers[q] = q; // question 2 right
+        s.SpentMinutes[q] = 1;
+        s.SpentSeconds[q] = 10 * q;
+        s.TimeRatio[q] = 0.5 * q;
+    }
+    if (elapsed >= 0)
+        s.ElapsedSeconds = elapsed;
+    const review::AnswerPageContent page = review::buildAnswerPage(s);
+    SectionFacts facts;
+    facts.level = SkillLevel::High;
+    facts.ending = SectionEnd::TimeOut;
+    facts.pauseCount = 2;
+    facts.pauseSeconds = 75;
+    facts.helpSeconds = 12;
+
+    const Attempt a = liveAttempt(s, page.result, facts);
+    QVERIFY(!a.recordedAt.isValid());
+    QCOMPARE(a.testKind, int(SectionKind::GreMath));
+    QCOMPARE(a.testNumber, 1);
+    QCOMPARE(a.level, std::optional(SkillLevel::High));
+    QCOMPARE(a.ending, SectionEnd::TimeOut);
+    QCOMPARE(a.rightAnswers, 1);
+    QCOMPARE(a.sectionScore, page.result.score);
+    QCOMPARE(a.displayedScore, 200 + 10 * page.result.score);
+    QCOMPARE(a.percentile, page.result.percentile);
+    QTEST(a.secondsUsed, "secondsUsed");
+    QCOMPARE(a.pauseCount.value(), 2);
+    QCOMPARE(a.pauseSeconds.value(), 75);
+    QCOMPARE(a.helpSeconds.value(), 12);
+    QVERIFY(toSavedTest(a).sameAs(savedTestOf(s)));
+    QCOMPARE(a.questions.size(), std::size_t(2));
+}
+
+QTEST_GUILESS_MAIN(TestLiveAttempt)
+#include "tst_live_attempt.moc"

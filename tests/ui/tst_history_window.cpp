@@ -1,0 +1,487 @@
+#include "support/fake_platform.h"
+#include "support/played_section.h"
+#include "support/saved_fixtures.h"
+#include "support/test_window_fixture.h"
+#include "support/window_test_main.h"
+
+#include "core/history/history_store.h"
+#include "core/history/live_attempt.h"
+#include "core/review/answer_page_content.h"
+#include "core/saved/saved_test_file.h"
+#include "core/session/session.h"
+#include "ui/answer_page.h"
+#include "ui/history_window.h"
+#include "ui/intro_window.h"
+#include "ui/pacing_window.h"
+#include "ui/score_trend_chart.h"
+#include "ui/splash_window.h"
+#include "ui/twips.h"
+#include "ui/windows.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+QDateTime at(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
+}
+
+// A past GRE Math attempt as the history keeps it.
+Attempt pastAttempt(const char *recordedAt, std::optional<SkillLevel> level, int score)
+{
+    Attempt a;
+    a.recordedAt = at(recordedAt);
+    a.testKind = int(SectionKind::GreMath);
+    a.testNumber = 1;
+    a.level = level;
+    a.displayedScore = score;
+    a.sectionScore = (score - 200) / 10;
+    a.percentile = score / 10;
+    a.rightAnswers = 20;
+    a.secondsUsed = 2400;
+    a.AbilityScore = Tenths::fromCount(350);
+    a.SetSize = 28;
+    a.CurrentQuestion = 29;
+    return a;
+}
+
+qint64 record(const QString &path, const Attempt &a)
+{
+    HistoryStore store(path);
+    const HistoryResult<qint64> id = store.record(a);
+    return id ? *id.value : 0;
+}
+
+std::vector<Attempt> kept(const QString &path)
+{
+    HistoryStore store(path);
+    HistoryResult<std::vector<Attempt>> all = store.attempts();
+    return all ? *all.value : std::vector<Attempt>{};
+}
+
+// The program up to its intro window, with the history in a folder of the
+// test's own.
+struct Program {
+    QTemporaryDir folder;
+    Session s;
+    FakePlatform fake;
+    Windows w{s, fake};
+
+    Program()
+    {
+        w.setHistoryPath(history());
+        w.start();
+        w.splash()->closeTimerElapsed();
+    }
+    QString history() const { return folder.filePath(QStringLiteral("history.sqlite")); }
+
+    HistoryWindow &openHistory()
+    {
+        QTest::mouseClick(w.introWindow().historyButton, Qt::LeftButton);
+        return w.historyWindow();
+    }
+};
+
+void selectRow(HistoryWindow &window, int row)
+{
+    window.attemptsTable->selectRow(row);
+}
+
+QStringList column(const HistoryWindow &window, int column)
+{
+    QStringList out;
+    for (int row = 0; row < window.attemptsTable->rowCount(); ++row)
+        out << window.attemptsTable->item(row, column)->text();
+    return out;
+}
+
+// A short section on the test window: two questions answered, a pause of
+// 30 seconds on the second, 20 seconds in the help, then End Section.
+void playShortSection(TestWindowFixture &f)
+{
+    f.fake.whileBoxOpen = [&f](const FakePlatform::Box &box) {
+        if (box.title == QLatin1String("Pause"))
+            f.fake.advance(30);
+    };
+    f.tick();
+    f.tick();
+    f.runFor(61);
+    f.answer(2);
+    f.tick();
+    f.runFor(20);
+    f.form().pauseButton->click();
+    f.runFor(15);
+    f.form().helpButton->click();
+    f.fake.advance(20);
+    f.form().helpButton->click();
+    f.runFor(25);
+    f.answer(3);
+    f.tick();
+    f.runFor(10);
+    f.fake.answerNext(Platform::kYes);
+    f.form().endSectionButton->click();
+    f.fake.whileBoxOpen = nullptr;
+}
+
+// What the answer page shows: every named control's visibility, text and
+// geometry.
+QMap<QString, QString> pageOf(QWidget *page)
+{
+    QMap<QString, QString> shown;
+    for (QWidget *c : page->findChildren<QWidget *>()) {
+        if (c->objectName().isEmpty())
+            continue;
+        QString text;
+        if (auto *e = qobject_cast<QPlainTextEdit *>(c))
+            text = e->toPlainText();
+        else if (auto *l = qobject_cast<QLineEdit *>(c))
+            text = l->text();
+        else if (auto *b = qobject_cast<QLabel *>(c))
+            text = b->text();
+        else if (auto *a = qobject_cast<QAbstractButton *>(c))
+            text = a->text();
+        const QRect r = c->geometry();
+        shown[c->objectName()] = QStringLiteral("%1|%2,%3,%4,%5|%6")
+                                     .arg(c->isVisibleTo(page))
+                                     .arg(r.x())
+                                     .arg(r.y())
+                                     .arg(r.width())
+                                     .arg(r.height())
+                                     .arg(text);
+    }
+    return shown;
+}
+
+int boxesTitled(const FakePlatform &fake, const QString &title)
+{
+    return int(std::count_if(fake.boxes.begin(), fake.boxes.end(),
+                             [&](const FakePlatform::Box &b) { return b.title == title; }));
+}
+
+} // namespace
+
+// The history as the windows use it: a live section recorded once, the
+// History window's table, trend, Open, Delete and export, its buttons, and
+// a history that cannot be written.
+class TestHistoryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void liveSectionIsRecordedOnce();
+    void reviewOfASavedTestIsNotRecorded();
+    void attemptsNewestFirst();
+    void openShowsThePastAttempt();
+    void deleteAsksFirst_data();
+    void deleteAsksFirst();
+    void exportWritesTheTable();
+    void damagedHistoryIsSetAsideAndTold();
+    void unusableHistoryCostsNothing_data();
+    void unusableHistoryCostsNothing();
+    void buttonsCoverNothingDesigned_data();
+    void buttonsCoverNothingDesigned();
+};
+
+void TestHistoryWindow::liveSectionIsRecordedOnce()
+{
+    TestWindowFixture f(2, 1, 12000, SkillLevel::High);
+    const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
+    playShortSection(f);
+    QVERIFY(f.answerPageShown());
+    QCOMPARE(boxesTitled(f.fake, QStringLiteral("History")), 0);
+
+    std::vector<Attempt> all = kept(path);
+    QCOMPARE(all.size(), std::size_t(1));
+    HistoryStore store(path);
+    const Attempt a = *store.attempt(all[0].id).value;
+    QCOMPARE(a.testKind, int(SectionKind::GreMath));
+    QCOMPARE(a.level, std::optional(SkillLevel::High));
+    QCOMPARE(a.ending, SectionEnd::EndedEarly);
+    QCOMPARE(a.pauseCount.value(), 1);
+    QCOMPARE(a.pauseSeconds.value(), 30);
+    QCOMPARE(a.helpSeconds.value(), 20);
+    QCOMPARE(a.secondsUsed, 61 + 20 + 15 + 25 + 10); // the clock stood still in the pause and the help
+    QVERIFY(std::abs(a.recordedAt.secsTo(QDateTime::currentDateTime())) < 600);
+    // The result as the page shows it, and the page's values.
+    const review::AnswerPageContent content = review::buildAnswerPage(f.s);
+    QCOMPARE(a.rightAnswers, content.right.total());
+    QCOMPARE(a.percentile, content.result.percentile);
+    QVERIFY(f.windows->answerPage().scoreBox->toPlainText().contains(QString::number(a.displayedScore)));
+    QVERIFY(toSavedTest(a).sameAs(savedTestOf(f.s)));
+
+    // The page built again, from the same record or from an attempt opened
+    // in the History window, adds nothing.
+    f.windows->showPastAttempt();
+    QCOMPARE(kept(path).size(), std::size_t(1));
+    QTest::mouseClick(f.windows->answerPage().historyButton, Qt::LeftButton);
+    HistoryWindow &history = f.windows->historyWindow();
+    QCOMPARE(history.attemptsTable->rowCount(), 1);
+    selectRow(history, 0);
+    history.openButton->click();
+    QVERIFY(f.windows->answerPage().isVisible());
+    QCOMPARE(kept(path).size(), std::size_t(1));
+}
+
+void TestHistoryWindow::reviewOfASavedTestIsNotRecorded()
+{
+    fixtures::SaveFolder saved;
+    Session played;
+    fixtures::playSection(played, SkillLevel::Medium, QStringLiteral("RRWRR"), {60, 60, 60, 60, 60});
+    QVERIFY(fixtures::writeAll(saved.file(), encodeSavedTest(savedTestOf(played))));
+
+    Program p;
+    p.fake.answerNext(Platform::kYes);
+    QTest::mouseClick(p.w.introWindow().reviewButton, Qt::LeftButton);
+    QVERIFY(p.w.answerPage().isVisible());
+    QVERIFY(kept(p.history()).empty());
+    QCOMPARE(boxesTitled(p.fake, QStringLiteral("History")), 0);
+}
+
+void TestHistoryWindow::attemptsNewestFirst()
+{
+    Program p;
+    record(p.history(), pastAttempt("2024-05-01T09:00:00+02:00", SkillLevel::Low, 520));
+    record(p.history(), pastAttempt("2024-05-03T09:00:00+02:00", SkillLevel::High, 700));
+    record(p.history(), pastAttempt("2024-05-02T21:30:00-04:00", SkillLevel::Medium, 610)); // 3 May, 01:30 UTC
+    Attempt gmat = pastAttempt("2024-05-04T09:00:00+02:00", std::nullopt, 45);
+    gmat.testKind = int(SectionKind::GmatQuant);
+    record(p.history(), gmat);
+
+    HistoryWindow &window = p.openHistory();
+    QVERIFY(window.isVisible());
+    QCOMPARE(column(window, HistoryWindow::Level),
+             (QStringList{QStringLiteral("not known"), QStringLiteral("High"), QStringLiteral("Medium"),
+                          QStringLiteral("Low")}));
+    QCOMPARE(column(window, HistoryWindow::Score),
+             (QStringList{QStringLiteral("45"), QStringLiteral("700"), QStringLiteral("610"), QStringLiteral("520")}));
+    QCOMPARE(column(window, HistoryWindow::Date).front(), QStringLiteral("2024-05-04 09:00"));
+    QCOMPARE(column(window, HistoryWindow::Ending).front(), QStringLiteral("Finished"));
+    QCOMPARE(column(window, HistoryWindow::TimeUsed).front(), QStringLiteral("40:00"));
+
+    // The trend holds this build's section only, oldest first, each score
+    // painted at its height.
+    const ScoreTrend &trend = window.trendChart->trend();
+    QCOMPARE(trend.points.size(), std::size_t(3));
+    QCOMPARE(trend.points[0].score, 520);
+    QCOMPARE(trend.points[1].score, 610);
+    QCOMPARE(trend.points[2].score, 700);
+    const QImage image = window.trendChart->grab().toImage();
+    for (int i = 0; i < 3; ++i) {
+        const QPoint c =
+            ScoreTrendChart::pointAt(window.trendChart->size(), trend, i, trend.points[std::size_t(i)].score).toPoint();
+        QCOMPARE(image.pixel(c), QColor::fromRgba(ScoreTrendChart::kPointColour).rgb());
+    }
+
+    // Only an attempt of this build's section opens here.
+    QVERIFY(!window.openButton->isEnabled());
+    selectRow(window, 0);
+    QVERIFY(!window.openButton->isEnabled());
+    QVERIFY(window.deleteButton->isEnabled());
+    selectRow(window, 1);
+    QVERIFY(window.openButton->isEnabled());
+}
+
+void TestHistoryWindow::openShowsThePastAttempt()
+{
+    Program p;
+    Session played;
+    fixtures::playSection(played, SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 85));
+    const review::AnswerPageContent content = review::buildAnswerPage(played);
+    SectionFacts facts;
+    facts.level = SkillLevel::Low;
+    facts.ending = SectionEnd::Finished;
+    played.ElapsedSeconds = 28 * 85;
+    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+
+    HistoryWindow &window = p.openHistory();
+    selectRow(window, 0);
+    window.openButton->click();
+
+    QVERIFY(p.w.introWindow().isHidden());
+    AnswerPage &page = p.w.answerPage();
+    QVERIFY(page.isVisible());
+    QCOMPARE(page.scoreBox->toPlainText(), asShown(content.result.scoreBox));
+    for (const review::AnswerRow &row : content.rows) {
+        QCOMPARE(page.row(row.question).yourAnswer->text(), row.yourAnswer);
+        QCOMPARE(page.row(row.question).rightAnswer->text(), row.rightAnswer);
+        QCOMPARE(page.row(row.question).time->text(), row.time);
+    }
+    // With its Pacing and Path, which knows the level and the ending.
+    QVERIFY(p.w.hasPacingWindow() && p.w.pacingWindow().isVisible());
+    const review::PacingReplay &r = p.w.pacingWindow().replay();
+    QCOMPARE(r.level, std::optional(SkillLevel::Low));
+    QCOMPARE(r.ending, review::ReplayEnding::Finished);
+    QCOMPARE(review::replayCsv(r), review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt)));
+    // An opened attempt is not recorded again.
+    QCOMPARE(kept(p.history()).size(), std::size_t(1));
+}
+
+void TestHistoryWindow::deleteAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("left");
+    QTest::newRow("no keeps it") << int(Platform::kNo) << 2;
+    QTest::newRow("yes deletes it") << int(Platform::kYes) << 1;
+}
+
+void TestHistoryWindow::deleteAsksFirst()
+{
+    QFETCH(int, answer);
+    Program p;
+    record(p.history(), pastAttempt("2024-05-01T09:00:00+02:00", SkillLevel::Low, 520));
+    const qint64 newer = record(p.history(), pastAttempt("2024-05-03T09:00:00+02:00", SkillLevel::High, 700));
+    HistoryWindow &window = p.openHistory();
+    selectRow(window, 0);
+    p.fake.answerNext(answer);
+    window.deleteButton->click();
+
+    QCOMPARE(p.fake.boxes.size(), std::size_t(1));
+    QCOMPARE(p.fake.boxes[0].style, Platform::BoxStyle::Question);
+    QVERIFY2(p.fake.boxes[0].text.contains(QStringLiteral("2024-05-03 09:00")), qPrintable(p.fake.boxes[0].text));
+    const std::vector<Attempt> left = kept(p.history());
+    QTEST(int(left.size()), "left");
+    QTEST(window.attemptsTable->rowCount(), "left");
+    QCOMPARE(std::any_of(left.begin(), left.end(), [&](const Attempt &a) { return a.id == newer; }),
+             answer == Platform::kNo);
+}
+
+void TestHistoryWindow::exportWritesTheTable()
+{
+    Program p;
+    record(p.history(), pastAttempt("2024-05-01T09:00:00+02:00", SkillLevel::Low, 520));
+    record(p.history(), pastAttempt("2024-05-03T09:00:00+02:00", std::nullopt, 700));
+    const QTemporaryDir out;
+    const QString csv = out.filePath(QStringLiteral("history.csv"));
+    HistoryWindow &window = p.openHistory();
+    p.fake.savePaths.push_back(csv);
+    window.exportButton->click();
+
+    QCOMPARE(QString::fromUtf8(fixtures::readAll(csv)), attemptsCsv(window.attempts()));
+    const QStringList lines = QString::fromUtf8(fixtures::readAll(csv)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith(QStringLiteral("2024-05-03T09:00:00+02:00,GRE Math,,700,")));
+}
+
+// A history file that is no database is moved aside under a dated name;
+// the candidate is told once where it went, and the section goes into the
+// new history.
+void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
+{
+    TestWindowFixture f;
+    const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
+    const QByteArray damaged = QByteArray("Date,Section,Level\r\n").repeated(300);
+    QVERIFY(fixtures::writeAll(path, damaged));
+    playShortSection(f);
+
+    QVERIFY(f.answerPageShown());
+    QCOMPARE(boxesTitled(f.fake, QStringLiteral("History")), 1);
+    const QStringList aside =
+        QDir(f.historyFolder.path()).entryList({QStringLiteral("history-damaged-*.sqlite")}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(fixtures::readAll(f.historyFolder.filePath(aside[0])), damaged);
+    const auto told = std::find_if(f.fake.boxes.begin(), f.fake.boxes.end(),
+                                   [](const FakePlatform::Box &b) { return b.title == QLatin1String("History"); });
+    QVERIFY2(told->text.contains(aside[0]), qPrintable(told->text));
+    QCOMPARE(kept(path).size(), std::size_t(1));
+}
+
+void TestHistoryWindow::unusableHistoryCostsNothing_data()
+{
+    // Root writes into a read-only folder whatever its bits say; a file
+    // where the folder should be stops everyone.
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a file in the folder's place") << QStringLiteral("file");
+    QTest::newRow("read-only folder") << QStringLiteral("read-only");
+}
+
+void TestHistoryWindow::unusableHistoryCostsNothing()
+{
+    QFETCH(QString, place);
+    if (place == QLatin1String("read-only") && ::geteuid() == 0)
+        QSKIP("root writes into a read-only folder; the other row stands for it");
+
+    TestWindowFixture good;
+    playShortSection(good);
+    QCOMPARE(kept(good.historyFolder.filePath(QStringLiteral("history.sqlite"))).size(), std::size_t(1));
+
+    TestWindowFixture bad;
+    QString path;
+    if (place == QLatin1String("file")) {
+        QVERIFY(fixtures::writeAll(bad.historyFolder.filePath(QStringLiteral("not-a-folder")), "x"));
+        path = bad.historyFolder.filePath(QStringLiteral("not-a-folder/history.sqlite"));
+    } else {
+        const QString locked = bad.historyFolder.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+        path = locked + QStringLiteral("/history.sqlite");
+    }
+    bad.windows->setHistoryPath(path);
+    playShortSection(bad);
+
+    QVERIFY(bad.answerPageShown());
+    QCOMPARE(boxesTitled(bad.fake, QStringLiteral("History")), 1);
+    const auto told = std::find_if(bad.fake.boxes.begin(), bad.fake.boxes.end(),
+                                   [](const FakePlatform::Box &b) { return b.title == QLatin1String("History"); });
+    QVERIFY2(told->text.startsWith(QStringLiteral("The history could not be saved: ")), qPrintable(told->text));
+    QCOMPARE(pageOf(&bad.windows->answerPage()), pageOf(&good.windows->answerPage()));
+    // The boxes of the section and the page are the same as with a history.
+    QStringList others = bad.boxTexts();
+    others.removeAll(told->text);
+    QCOMPARE(others, good.boxTexts());
+}
+
+void TestHistoryWindow::buttonsCoverNothingDesigned_data()
+{
+    QTest::addColumn<bool>("onIntro");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("answer page: Pacing and Path")
+        << false << QStringLiteral("pacingButton") << QStringLiteral("Pacing and Path") << QRect(2340, 2400, 1995, 375)
+        << QStringLiteral("PacingWindow");
+    QTest::newRow("answer page: History") << false << QStringLiteral("historyButton") << QStringLiteral("History")
+                                          << QRect(2340, 2880, 1995, 375) << QStringLiteral("HistoryWindow");
+    QTest::newRow("intro window: History") << true << QStringLiteral("historyButton") << QStringLiteral("History")
+                                           << QRect(7080, 45, 1815, 375) << QStringLiteral("HistoryWindow");
+}
+
+void TestHistoryWindow::buttonsCoverNothingDesigned()
+{
+    QFETCH(bool, onIntro);
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, opens);
+    Program p;
+    QWidget *window = onIntro ? static_cast<QWidget *>(&p.w.introWindow()) : &p.w.answerPage();
+    window->show();
+    auto *button = window->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(twips::rect(button), twips);
+    QTEST(button->text(), "caption");
+    QVERIFY(button->isVisible());
+    // Clear of every designed control, shown or not, and inside the window.
+    QVERIFY(twips::rect(window).contains(twips));
+    for (QWidget *other : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (other == button || twips::rect(other).isNull())
+            continue;
+        QVERIFY2(!twips::rect(other).intersects(twips), qPrintable(other->objectName()));
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    QWidget *opened = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == opens && top->isVisible())
+            opened = top;
+    QVERIFY(opened);
+}
+
+CADENTOR_UI_TEST_MAIN(TestHistoryWindow)
+#include "tst_history_window.moc"
