@@ -1,4 +1,5 @@
 #include "support/fake_platform.h"
+#include "support/page_snapshot.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
 #include "support/test_window_fixture.h"
@@ -131,35 +132,6 @@ void playShortSection(TestWindowFixture &f)
     f.fake.answerNext(Platform::kYes);
     f.form().endSectionButton->click();
     f.fake.whileBoxOpen = nullptr;
-}
-
-// What the answer page shows: every named control's visibility, text and
-// geometry.
-QMap<QString, QString> pageOf(QWidget *page)
-{
-    QMap<QString, QString> shown;
-    for (QWidget *c : page->findChildren<QWidget *>()) {
-        if (c->objectName().isEmpty())
-            continue;
-        QString text;
-        if (auto *e = qobject_cast<QPlainTextEdit *>(c))
-            text = e->toPlainText();
-        else if (auto *l = qobject_cast<QLineEdit *>(c))
-            text = l->text();
-        else if (auto *b = qobject_cast<QLabel *>(c))
-            text = b->text();
-        else if (auto *a = qobject_cast<QAbstractButton *>(c))
-            text = a->text();
-        const QRect r = c->geometry();
-        shown[c->objectName()] = QStringLiteral("%1|%2,%3,%4,%5|%6")
-                                     .arg(c->isVisibleTo(page))
-                                     .arg(r.x())
-                                     .arg(r.y())
-                                     .arg(r.width())
-                                     .arg(r.height())
-                                     .arg(text);
-    }
-    return shown;
 }
 
 int boxesTitled(const FakePlatform &fake, const QString &title)

@@ -87,6 +87,18 @@ struct ShownAnswerPage {
     AnswerPage &page() { return windows->answerPage(); }
 };
 
+// The intro window as the splash leaves it.
+struct IntroAtStart {
+    Session s;
+    FakePlatform fake;
+    Windows w{s, fake};
+    IntroAtStart()
+    {
+        w.start();
+        w.splash()->closeTimerElapsed();
+    }
+};
+
 } // namespace
 
 void TestKeyboard::cleanup()
@@ -360,11 +372,10 @@ void TestKeyboard::introKeys()
     QFETCH(bool, started);
     QFETCH(QStringList, boxes);
 
-    Session s;
-    FakePlatform fake;
-    Windows w(s, fake);
-    w.start();
-    w.splash()->closeTimerElapsed();
+    IntroAtStart run;
+    Session &s = run.s;
+    FakePlatform &fake = run.fake;
+    Windows &w = run.w;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
     QCOMPARE(intro.startButton->toolTip(), QStringLiteral("Start the timed section (key: S)"));
@@ -387,11 +398,10 @@ void TestKeyboard::introKeys()
 // buttons and text, Review; the level chosen stays as it was.
 void TestKeyboard::introTabReachesStartAndReview()
 {
-    Session s;
-    FakePlatform fake;
-    Windows w(s, fake);
-    w.start();
-    w.splash()->closeTimerElapsed();
+    IntroAtStart run;
+    Session &s = run.s;
+    FakePlatform &fake = run.fake;
+    Windows &w = run.w;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
     QCOMPARE(intro.focusWidget(), intro.mediumLevel);

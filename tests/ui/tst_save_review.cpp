@@ -1,4 +1,5 @@
 #include "support/fake_platform.h"
+#include "support/page_snapshot.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
 
@@ -77,31 +78,6 @@ struct Run {
         w.answerPage().show();
     }
 };
-
-// What the answer page shows: every named control's visibility, text and
-// background.
-QMap<QString, QString> pageOf(QWidget *page)
-{
-    QMap<QString, QString> shown;
-    for (QWidget *c : page->findChildren<QWidget *>()) {
-        if (c->objectName().isEmpty())
-            continue;
-        QString text;
-        if (auto *e = qobject_cast<QPlainTextEdit *>(c))
-            text = e->toPlainText();
-        else if (auto *t = qobject_cast<QTextEdit *>(c))
-            text = t->toPlainText();
-        else if (auto *l = qobject_cast<QLineEdit *>(c))
-            text = l->text();
-        else if (auto *b = qobject_cast<QLabel *>(c))
-            text = b->text();
-        else if (auto *a = qobject_cast<QAbstractButton *>(c))
-            text = a->text();
-        shown[c->objectName()] =
-            QStringLiteral("%1|%2|%3").arg(c->isVisibleTo(page)).arg(look::background(c), 0, 16).arg(text);
-    }
-    return shown;
-}
 
 } // namespace
 

@@ -160,6 +160,17 @@ void advanceClock(Run &r, double seconds)
     r.platform.advance(seconds);
 }
 
+// Moves the clock on in steps of at most 7 s, ticking after each.
+void runFor(Run &r, double seconds)
+{
+    for (double done = 0; done < seconds - 1e-9;) {
+        const double step = std::min(7.0, seconds - done);
+        advanceClock(r, step);
+        done += step;
+        tick(r);
+    }
+}
+
 // The right answer of the question on the screen, 1..5 for A..E.
 int rightChoice(Run &r)
 {
@@ -366,26 +377,17 @@ void shootEverything(Camera &camera)
     {
         program::Run run(kScreenTwips, kClock);
         QWidget *testWindow = program::startSection(run);
-        // Moves the clock on in steps of at most 7 s, ticking after each.
-        const auto runFor = [&](double seconds) {
-            for (double done = 0; done < seconds - 1e-9;) {
-                const double step = std::min(7.0, seconds - done);
-                program::advanceClock(run, step);
-                done += step;
-                program::tick(run);
-            }
-        };
         program::tick(run); // starts the clock, fills the bank
         for (int q = 1; q <= kAnswered; ++q) {
             program::tick(run); // shows question q
-            runFor(secondsOn(q));
+            program::runFor(run, secondsOn(q));
             if (kQuestionShots.contains(q))
                 camera.shoot(QStringLiteral("question%1").arg(q), testWindow);
             program::choose(run, choiceFor(q));
             program::confirm(run);
         }
         program::tick(run);
-        runFor(30.25);
+        program::runFor(run, 30.25);
         program::choose(run, kUnconfirmedChoice);
 
         QWidget *page = program::endSection(run);
@@ -408,18 +410,10 @@ void shootEverything(Camera &camera)
         program::Run run(kScreenTwips, kClock);
         program::keepHistoryIn(run, QStringLiteral("three-sections.sqlite"));
         program::startSection(run, level);
-        const auto runFor = [&](double seconds) {
-            for (double done = 0; done < seconds - 1e-9;) {
-                const double step = std::min(7.0, seconds - done);
-                program::advanceClock(run, step);
-                done += step;
-                program::tick(run);
-            }
-        };
         program::tick(run);
         for (int q = 1; q <= 28; ++q) {
             program::tick(run);
-            runFor(wholeSectionSecondsOn(q) + (level == 0 ? 12 : level == 2 ? -10 : 0));
+            program::runFor(run, wholeSectionSecondsOn(q) + (level == 0 ? 12 : level == 2 ? -10 : 0));
             program::choose(run, wholeSectionChoice(q, program::rightChoice(run)));
             program::confirm(run); // the last one hands over to the answer page
         }
