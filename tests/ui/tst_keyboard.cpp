@@ -373,9 +373,7 @@ void TestKeyboard::introKeys()
     QFETCH(QStringList, boxes);
 
     IntroAtStart run;
-    Session &s = run.s;
-    FakePlatform &fake = run.fake;
-    Windows &w = run.w;
+    auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
     QCOMPARE(intro.startButton->toolTip(), QStringLiteral("Start the timed section (key: S)"));
@@ -399,9 +397,7 @@ void TestKeyboard::introKeys()
 void TestKeyboard::introTabReachesStartAndReview()
 {
     IntroAtStart run;
-    Session &s = run.s;
-    FakePlatform &fake = run.fake;
-    Windows &w = run.w;
+    auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
     QCOMPARE(intro.focusWidget(), intro.mediumLevel);
