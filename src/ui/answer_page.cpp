@@ -12,6 +12,7 @@
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
+#include "ui/named_widget.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 
@@ -119,17 +120,10 @@ QString controlName(const char *column, int q)
     return QLatin1String(column) + QString::number(q);
 }
 
-template <class T> T *make(QWidget *parent, const QString &name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 QLineEdit *makeCell(QWidget *parent, const char *column, int q, const Column &c, const QString &tip,
                     Qt::Alignment align)
 {
-    auto *cell = make<QLineEdit>(parent, controlName(column, q));
+    auto *cell = ui::named<QLineEdit>(parent, controlName(column, q));
     cell->setReadOnly(true);
     cell->setFrame(false);
     cell->setFocusPolicy(Qt::NoFocus);
@@ -150,7 +144,7 @@ void colourCell(QLineEdit *cell, unsigned bgr)
 
 QPlainTextEdit *makeTextArea(QWidget *parent, const char *name)
 {
-    auto *area = make<QPlainTextEdit>(parent, QLatin1String(name));
+    auto *area = ui::named<QPlainTextEdit>(parent, QLatin1String(name));
     area->setReadOnly(true);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont f(QStringLiteral("Arial"));
@@ -159,13 +153,6 @@ QPlainTextEdit *makeTextArea(QWidget *parent, const char *name)
     look::setBackground(area, look::kWhite);
     twips::place(area, kTextLeft, kFullTop, kTextWidth, kFullHeight);
     return area;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = make<QPushButton>(parent, QLatin1String(name));
-    b->setText(caption);
-    return b;
 }
 
 void apply(explanations::Show show, QWidget *w)
@@ -192,7 +179,7 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
 
     buildGrid();
 
-    scoreBox = make<QPlainTextEdit>(this, QStringLiteral("Text1"));
+    scoreBox = ui::named<QPlainTextEdit>(this, QStringLiteral("Text1"));
     scoreBox->setReadOnly(true);
     scoreBox->setFocusPolicy(Qt::NoFocus);
     scoreBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -204,34 +191,34 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     look::setBackground(scoreBox, look::kWhite);
     twips::place(scoreBox, kPanelLeft, kGridTop, kPanelWidth, 765);
 
-    verbalBreakdownLabel = make<QLabel>(this, QStringLiteral("scoretext"));
+    verbalBreakdownLabel = ui::named<QLabel>(this, QStringLiteral("scoretext"));
     verbalBreakdownLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     twips::place(verbalBreakdownLabel, kPanelLeft, 1110, kPanelWidth, 720);
     verbalBreakdownLabel->hide();
 
-    helpButton = makeButton(this, "Command2", pagehelp::kOpenHelpCaption);
+    helpButton = ui::namedButton(this, "Command2", pagehelp::kOpenHelpCaption);
     twips::place(helpButton, kPanelLeft, 1920, kPanelWidth, 375);
 
     // Free room of the panel under the help button.
-    pacingButton = makeButton(this, "pacingButton", QStringLiteral("Pacing and Path"));
+    pacingButton = ui::namedButton(this, "pacingButton", QStringLiteral("Pacing and Path"));
     twips::place(pacingButton, kPanelLeft, 2400, kPanelWidth, 375);
-    historyButton = makeButton(this, "historyButton", QStringLiteral("History"));
+    historyButton = ui::namedButton(this, "historyButton", QStringLiteral("History"));
     twips::place(historyButton, kPanelLeft, 2880, kPanelWidth, 375);
 
-    saveButton = makeButton(this, "Command3", QStringLiteral("Save Test"));
+    saveButton = ui::namedButton(this, "Command3", QStringLiteral("Save Test"));
     twips::place(saveButton, 3240, 5520, 1095, 255);
-    printScreenButton = makeButton(this, "Command5", QStringLiteral("Print Screen"));
+    printScreenButton = ui::namedButton(this, "Command5", QStringLiteral("Print Screen"));
     twips::place(printScreenButton, 3240, 5880, 1095, 255);
     printScreenButton->hide();
-    quitButton = makeButton(this, "Command1", QStringLiteral("Quit "));
+    quitButton = ui::namedButton(this, "Command1", QStringLiteral("Quit "));
     twips::place(quitButton, 3240, 6480, 1095, 375);
 
-    printTextButton = makeButton(this, "Command4", QStringLiteral("Print Text Area"));
+    printTextButton = ui::namedButton(this, "Command4", QStringLiteral("Print Text Area"));
     look::setBackground(printTextButton, kPaleYellow);
     twips::place(printTextButton, kTextLeft, 0, 1455, 255);
     printTextButton->hide();
 
-    getMoreButton = makeButton(this, "getmore", pagehelp::kGetMoreDesignCaption);
+    getMoreButton = ui::namedButton(this, "getmore", pagehelp::kGetMoreDesignCaption);
     twips::place(getMoreButton, kTextLeft, 6975, kTextWidth, 375);
 
     // The figure band lies under the text area: the figures show only above
@@ -246,7 +233,7 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     figureRectangle->setFillColor(kFigureFill);
     twips::place(figureRectangle, kFigureLeft, kRectangleTop, kFigureWidth, kRectangleHeight);
     figureRectangle->hide();
-    chartPicture = make<QLabel>(this, QStringLiteral("test1q9pic"));
+    chartPicture = ui::named<QLabel>(this, QStringLiteral("test1q9pic"));
     chartPicture->setPixmap(test1q9Picture());
     twips::place(chartPicture, kPictureLeft, kPictureTop, 151 * twips::kPerPixel, 82 * twips::kPerPixel);
     chartPicture->hide();
@@ -273,7 +260,7 @@ void AnswerPage::buildGrid()
     bold.setBold(true);
     for (std::size_t i = 0; i < headings.size(); ++i) {
         const Heading &h = kHeadings[i];
-        QLabel *label = make<QLabel>(this, QLatin1String(h.name));
+        QLabel *label = ui::named<QLabel>(this, QLatin1String(h.name));
         label->setText(QLatin1String(h.caption));
         label->setFont(bold);
         label->setAlignment(i == 3 || i == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -283,7 +270,7 @@ void AnswerPage::buildGrid()
 
     for (int q = 1; q <= kRows; ++q) {
         Row &r = rows[std::size_t(q - 1)];
-        r.number = make<QLabel>(this, QStringLiteral("number%1").arg(q));
+        r.number = ui::named<QLabel>(this, QStringLiteral("number%1").arg(q));
         r.number->setText(QString::number(q));
         r.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         twips::place(r.number, kNumberColumn.left, kGridTop + (q - 1) * kRowPitch, kNumberColumn.width - 45,
@@ -292,7 +279,7 @@ void AnswerPage::buildGrid()
         r.rightAnswer = makeCell(this, "rans", q, kRansColumn, QStringLiteral("Right answer"), Qt::AlignHCenter);
         r.time =
             makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"), Qt::AlignLeft);
-        r.explainButton = makeButton(this, "exp", QString());
+        r.explainButton = ui::namedButton(this, "exp", QString());
         r.explainButton->setObjectName(controlName("exp", q));
         r.explainButton->setToolTip(QStringLiteral("Click for explanation"));
         look::setBackground(r.explainButton, look::kLightGreen);

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
+#include "ui/named_widget.h"
 #include "ui/score_trend_chart.h"
 
 #include <QHBoxLayout>
@@ -20,13 +21,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("History");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft)
 {
@@ -65,11 +59,11 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setWordWrap(true);
 
-    openButton = makeButton(this, "openButton", QStringLiteral("Open"));
+    openButton = ui::namedButton(this, "openButton", QStringLiteral("Open"));
     openButton->setToolTip(QStringLiteral("Show the selected attempt's answer page and its Pacing and Path"));
-    exportButton = makeButton(this, "exportButton", QStringLiteral("Export CSV..."));
-    deleteButton = makeButton(this, "deleteButton", QStringLiteral("Delete"));
-    closeButton = makeButton(this, "closeButton", QStringLiteral("Close"));
+    exportButton = ui::namedButton(this, "exportButton", QStringLiteral("Export CSV..."));
+    deleteButton = ui::namedButton(this, "deleteButton", QStringLiteral("Delete"));
+    closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(openButton);

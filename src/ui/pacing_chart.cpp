@@ -1,6 +1,7 @@
 #include "ui/pacing_chart.h"
 
 #include "core/review/pacing_replay.h"
+#include "ui/chart_style.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -37,23 +38,14 @@ constexpr double kSetTrackTop = 594;
 constexpr double kSetRowHeight = 12;
 constexpr double kWordsTop = 650;
 
-constexpr QRgb kText = 0xFF202020;
-constexpr QRgb kQuiet = 0xFF606060;
-constexpr QRgb kGrid = 0xFFE4E4E4;
+using chartstyle::font;
+using chartstyle::kGrid;
+using chartstyle::kQuiet;
+using chartstyle::kText;
 constexpr QRgb kAxis = 0xFF707070;
 constexpr QRgb kEndMarker = 0xFF303030;
 constexpr QRgb kPathLine = 0xFFA0A0A0;
 constexpr int kBehindAlpha = 48;
-
-QFont font(int pixels, bool bold = false, bool italic = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 QPen pen(QRgb colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -85,12 +77,6 @@ QString endLabel(const review::PacingReplay &r)
         break;
     }
     return QStringLiteral("last confirmed %1").arg(at);
-}
-
-QString levelWord(SkillLevel level)
-{
-    static const char *const kNames[] = {"Low", "Medium", "High"};
-    return QString::fromLatin1(kNames[std::size_t(level)]);
 }
 
 // --- markers, shared by the plot and its legend ---
@@ -238,11 +224,11 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
                QStringLiteral("you"));
     if (r.level) {
         legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, pen(kGuideInForceColour, 3)); },
-                   QStringLiteral("%1 guide, in force").arg(levelWord(*r.level)));
+                   QStringLiteral("%1 guide, in force").arg(skillLevelName(*r.level)));
         QStringList others;
         for (const review::GuideLine &g : r.guides)
             if (!g.bold)
-                others << levelWord(g.level);
+                others << skillLevelName(g.level);
         legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, pen(kGuideColour, 1.2, Qt::DashLine)); },
                    others.join(QStringLiteral(" and ")) + QStringLiteral(" guides"));
         legend.add(

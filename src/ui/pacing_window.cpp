@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
+#include "ui/named_widget.h"
 #include "ui/pacing_chart.h"
 
 #include <QHBoxLayout>
@@ -42,13 +43,6 @@ private:
     const QString &title_;
 };
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
@@ -61,10 +55,10 @@ PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
     chart->setObjectName(QStringLiteral("chart"));
     chart->setAccessibleName(kWindowTitle);
 
-    savePdfButton = makeButton(this, "savePdfButton", QStringLiteral("Save as PDF..."));
-    exportCsvButton = makeButton(this, "exportCsvButton", QStringLiteral("Export CSV..."));
-    printButton = makeButton(this, "printButton", QStringLiteral("Print"));
-    closeButton = makeButton(this, "closeButton", QStringLiteral("Close"));
+    savePdfButton = ui::namedButton(this, "savePdfButton", QStringLiteral("Save as PDF..."));
+    exportCsvButton = ui::namedButton(this, "exportCsvButton", QStringLiteral("Export CSV..."));
+    printButton = ui::namedButton(this, "printButton", QStringLiteral("Print"));
+    closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(savePdfButton);

@@ -1,5 +1,7 @@
 #include "ui/score_trend_chart.h"
 
+#include "ui/chart_style.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,19 +15,10 @@ constexpr double kRight = 18;
 constexpr double kTop = 30;
 constexpr double kBottom = 24;
 
-constexpr QRgb kText = 0xFF202020;
-constexpr QRgb kQuiet = 0xFF606060;
-constexpr QRgb kGrid = 0xFFE4E4E4;
+using chartstyle::kGrid;
+using chartstyle::kQuiet;
+using chartstyle::kText;
 constexpr QRgb kLine = 0xFFA0A0A0;
-
-QFont chartFont(int pixels, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QRectF plotOf(const QSizeF &size)
 {
@@ -93,33 +86,26 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF plot = plotOf(size());
 
-    p.setFont(chartFont(12, true));
+    p.setFont(chartstyle::font(12, true));
     p.setPen(QColor::fromRgba(kText));
     p.drawText(QRectF(8, 4, width() - 16, 20), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("%1 score, oldest attempt on the left").arg(kindName_));
 
     // The legend of the markers, on the heading's line to the right.
-    struct Entry {
-        std::optional<SkillLevel> level;
-        const char *name;
-    };
-    const Entry entries[] = {{SkillLevel::Low, "Low"},
-                             {SkillLevel::Medium, "Medium"},
-                             {SkillLevel::High, "High"},
-                             {std::nullopt, "level not known"}};
-    p.setFont(chartFont(11));
+    const std::optional<SkillLevel> entries[] = {SkillLevel::Low, SkillLevel::Medium, SkillLevel::High, std::nullopt};
+    p.setFont(chartstyle::font(11));
     double x = width() - 8;
     for (auto e = std::rbegin(entries); e != std::rend(entries); ++e) {
-        const QString text = QString::fromLatin1(e->name);
+        const QString text = *e ? skillLevelName(**e) : QStringLiteral("level not known");
         const double w = p.fontMetrics().horizontalAdvance(text) + 4;
         x -= w;
         p.setPen(QColor::fromRgba(kText));
         p.drawText(QRectF(x, 4, w, 20), Qt::AlignLeft | Qt::AlignVCenter, text);
-        marker(p, QPointF(x - 9, 14), e->level);
+        marker(p, QPointF(x - 9, 14), *e);
         x -= 26;
     }
 
-    p.setFont(chartFont(10));
+    p.setFont(chartstyle::font(10));
     for (int v = trend_.low; v <= trend_.high; v += trend_.step) {
         const double y = pointAt(size(), trend_, 0, v).y();
         p.setPen(QPen(QColor::fromRgba(kGrid), 1));
@@ -132,7 +118,7 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
 
     const int count = int(trend_.points.size());
     if (count == 0) {
-        p.setFont(chartFont(12));
+        p.setFont(chartstyle::font(12));
         p.setPen(QColor::fromRgba(kQuiet));
         p.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
                    QStringLiteral("No %1 attempt yet. Each section you finish is kept here.").arg(kindName_));
@@ -146,7 +132,7 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     p.drawPolyline(line);
 
     // Dates under the markers, as many as fit side by side.
-    p.setFont(chartFont(10));
+    p.setFont(chartstyle::font(10));
     const double slot = plot.width() / count;
     const int every = std::max(1, int(std::ceil(70 / slot)));
     for (int i = 0; i < count; ++i) {

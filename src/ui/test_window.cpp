@@ -12,6 +12,7 @@
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
+#include "ui/named_widget.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 
@@ -39,17 +40,10 @@ const QString kEndSectionQuestion = QStringLiteral("Are you sure you want to end
 const QString kPaused =
     QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
 
-template <class T> T *make(QWidget *parent, const char *name)
-{
-    auto *w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
 template <class Label = QLabel>
 Label *makeLabel(QWidget *parent, const char *name, const QString &caption, double points, bool bold)
 {
-    auto *label = make<Label>(parent, name);
+    auto *label = ui::named<Label>(parent, name);
     label->setText(caption);
     QFont f = label->font();
     f.setPointSizeF(points);
@@ -60,7 +54,7 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &caption, doub
 
 QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, double points, bool bold)
 {
-    auto *box = make<QPlainTextEdit>(parent, name);
+    auto *box = ui::named<QPlainTextEdit>(parent, name);
     box->setReadOnly(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -76,7 +70,7 @@ QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, double points, bo
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip)
 {
-    auto *button = make<QPushButton>(parent, name);
+    auto *button = ui::named<QPushButton>(parent, name);
     button->setText(caption);
     button->setToolTip(tip);
     button->setFocusPolicy(Qt::TabFocus);
@@ -126,7 +120,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
         shape->hide();
     }
 
-    chartPicture = make<QLabel>(this, "test1q9pic");
+    chartPicture = ui::named<QLabel>(this, "test1q9pic");
     chartPicture->setPixmap(test1q9Picture());
     chartPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The whole 151 x 82 picture, clear of the stem box below it (top 1400).
@@ -197,11 +191,11 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
         twips::place(choiceBoxes()[std::size_t(i)], 1560, kAnswerTops[i], 8775, 600);
     twips::place(choiceBoxE, 1320, 5280, 9015, 840);
 
-    circleA = make<QRadioButton>(this, "a");
-    circleB = make<QRadioButton>(this, "b");
-    circleC = make<QRadioButton>(this, "C");
-    circleD = make<QRadioButton>(this, "D");
-    circleE = make<QRadioButton>(this, "E");
+    circleA = ui::named<QRadioButton>(this, "a");
+    circleB = ui::named<QRadioButton>(this, "b");
+    circleC = ui::named<QRadioButton>(this, "C");
+    circleD = ui::named<QRadioButton>(this, "D");
+    circleE = ui::named<QRadioButton>(this, "E");
     circleGroup = new QButtonGroup(this);
     circleGroup->setExclusive(true);
     constexpr int kCircleTops[] = {2900, 3500, 4100, 4700, 5300};
@@ -610,8 +604,7 @@ void TestWindow::pauseSection()
     s.TestRunning = 0;
     s.PauseStart = w_.platform.timeOfDay();
     box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
-    ++pauseCount_;
-    pauseSeconds_ += stoppedFor(s.PauseStart);
+    stops_.paused(s.PauseStart, w_.platform.timeOfDay());
     if (over_) // a box of an ended section is closed, not answered
         return;
     s.TestRunning = 1;
@@ -627,7 +620,7 @@ void TestWindow::toggleHelp()
     if (s.TestRunning == 1) {
         look::setBackground(helpButton, look::kLightYellow);
         s.PauseStart = w_.platform.timeOfDay();
-        helpSince_ = s.PauseStart;
+        stops_.helpOpened(s.PauseStart);
         helpText->show();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
@@ -638,8 +631,7 @@ void TestWindow::toggleHelp()
     }
     s.TestRunning = 1;
     look::setBackground(helpButton, look::kLightGrey);
-    if (helpSince_)
-        helpSeconds_ += stoppedFor(*std::exchange(helpSince_, std::nullopt));
+    stops_.helpClosed(w_.platform.timeOfDay());
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
     helpText->hide();
     helpButton->setText(QStringLiteral("Help"));
@@ -666,13 +658,12 @@ int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString
 
 void TestWindow::handOver(SectionEnd ending)
 {
-    if (helpSince_) // the section ended from the help page
-        helpSeconds_ += stoppedFor(*std::exchange(helpSince_, std::nullopt));
+    stops_.helpClosed(w_.platform.timeOfDay()); // the section may end from the help page
     SectionFacts &facts = w_.facts;
     facts.ending = ending;
-    facts.pauseCount = pauseCount_;
-    facts.pauseSeconds = int(pauseSeconds_);
-    facts.helpSeconds = int(helpSeconds_);
+    facts.pauseCount = stops_.pauseCount;
+    facts.pauseSeconds = int(stops_.pauseSeconds);
+    facts.helpSeconds = int(stops_.helpSeconds);
     w_.unrecorded = true;
     hide();
     w_.showAnswerPage();
@@ -713,10 +704,4 @@ DesignedControls TestWindow::designedControls() const
         {QStringLiteral("helpbutt"), helpButton},
         {QStringLiteral("Text2"), helpText},
     };
-}
-
-double TestWindow::stoppedFor(double since)
-{
-    const double seconds = w_.platform.timeOfDay() - since;
-    return seconds < 0 ? seconds + testwin::kSecondsPerDay : seconds; // across midnight
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/designed_control.h"
-
+#include "core/section/clock_stops.h"
 #include "core/section/question_layout.h"
 #include "core/section/section_clock.h"
 #include "core/section/section_end.h"
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
+#include "ui/designed_control.h"
 #include "ui/spoken_label.h"
 
 #include <QString>
@@ -140,8 +140,6 @@ private:
     bool ignoresClicks() const { return openBoxes_ > 0 || over_; }
     // The section is over: hide this window and show the answer page.
     void handOver(SectionEnd ending);
-    // Seconds the clock has stood still since `since`, a time of day.
-    double stoppedFor(double since);
 
     QWidget *control(testwin::Control c) const { return controls_[std::size_t(c)]; }
 
@@ -159,10 +157,7 @@ private:
 
     // The clock's stops as they happen, for the history: the record keeps
     // none of them. A Pause pressed on the help page is part of the help.
-    int pauseCount_ = 0;
-    double pauseSeconds_ = 0.0;
-    double helpSeconds_ = 0.0;
-    std::optional<double> helpSince_;
+    testwin::ClockStops stops_;
 
     // What the screen shows, so a tick only touches what changes.
     std::optional<testwin::LayoutKey> shownLayout_;

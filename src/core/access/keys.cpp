@@ -4,13 +4,20 @@ namespace keys {
 
 namespace {
 
-Binding bind(std::initializer_list<const char *> sequences, const char *named)
+// Named as the keys read ("F1 or H") unless a name is given.
+Binding bind(std::initializer_list<const char *> sequences, const char *named = nullptr)
 {
     Binding b;
     for (const char *s : sequences)
         b.sequences << QLatin1String(s);
-    b.named = QLatin1String(named);
+    b.named = named ? QLatin1String(named) : b.sequences.join(QStringLiteral(" or "));
     return b;
+}
+
+// Return and the keypad's Enter are one key to the candidate.
+Binding enterKey()
+{
+    return bind({"Return", "Enter"}, "Enter");
 }
 
 } // namespace
@@ -24,34 +31,33 @@ Binding choice(int choice)
 
 Binding next()
 {
-    return bind({"N"}, "N");
+    return bind({"N"});
 }
 
-// Return and the keypad's Enter are one key to the candidate.
 Binding confirm()
 {
-    return bind({"Return", "Enter"}, "Enter");
+    return enterKey();
 }
 
 Binding pause()
 {
-    return bind({"P"}, "P");
+    return bind({"P"});
 }
 
 Binding hideTime()
 {
-    return bind({"T"}, "T");
+    return bind({"T"});
 }
 
 // With Ctrl: a slip on E, a choice, must not ask to end the section.
 Binding endSection()
 {
-    return bind({"Ctrl+E"}, "Ctrl+E");
+    return bind({"Ctrl+E"});
 }
 
 Binding help()
 {
-    return bind({"F1", "H"}, "F1 or H");
+    return bind({"F1", "H"});
 }
 
 std::vector<Binding> testWindowBindings()
@@ -66,12 +72,12 @@ std::vector<Binding> testWindowBindings()
 
 Binding start()
 {
-    return bind({"S"}, "S");
+    return bind({"S"});
 }
 
 Binding review()
 {
-    return bind({"R"}, "R");
+    return bind({"R"});
 }
 
 std::vector<Binding> introBindings()
@@ -81,42 +87,42 @@ std::vector<Binding> introBindings()
 
 Binding previousRow()
 {
-    return bind({"Up"}, "Up");
+    return bind({"Up"});
 }
 
 Binding nextRow()
 {
-    return bind({"Down"}, "Down");
+    return bind({"Down"});
 }
 
 Binding explain()
 {
-    return bind({"Return", "Enter"}, "Enter");
+    return enterKey();
 }
 
 Binding save()
 {
-    return bind({"Ctrl+S"}, "Ctrl+S");
+    return bind({"Ctrl+S"});
 }
 
 Binding printText()
 {
-    return bind({"Ctrl+P"}, "Ctrl+P");
+    return bind({"Ctrl+P"});
 }
 
 Binding printScreen()
 {
-    return bind({"Ctrl+Shift+P"}, "Ctrl+Shift+P");
+    return bind({"Ctrl+Shift+P"});
 }
 
 Binding quit()
 {
-    return bind({"Ctrl+Q"}, "Ctrl+Q");
+    return bind({"Ctrl+Q"});
 }
 
 Binding pageHelp()
 {
-    return bind({"F1"}, "F1");
+    return bind({"F1"});
 }
 
 std::vector<Binding> answerPageBindings()

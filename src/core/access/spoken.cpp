@@ -6,14 +6,10 @@
 
 namespace spoken {
 
-namespace {
-
-QString count(int n, const char *unit)
+QString quantity(int n, const char *unit)
 {
     return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit), n == 1 ? QString() : QStringLiteral("s"));
 }
-
-} // namespace
 
 QString timeLeftName()
 {
@@ -22,7 +18,7 @@ QString timeLeftName()
 
 testwin::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds)
 {
-    if (displayMinutes >= 5)
+    if (displayMinutes >= testwin::kWholeMinutesFrom)
         return {displayMinutes, testwin::TimeLeftInputs::kWholeMinutes};
     // A section over its time has nothing left to say.
     if (displayMinutes < 0)
@@ -33,12 +29,12 @@ testwin::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds)
 QString timeLeft(testwin::TimeLeftInputs inputs)
 {
     if (inputs.seconds < 0) // whole minutes; a blank is never spoken
-        return count(inputs.minutes, "minute");
+        return quantity(inputs.minutes, "minute");
     QStringList parts;
     if (inputs.minutes > 0)
-        parts << count(inputs.minutes, "minute");
+        parts << quantity(inputs.minutes, "minute");
     if (inputs.seconds > 0 || inputs.minutes <= 0)
-        parts << count(inputs.seconds, "second");
+        parts << quantity(inputs.seconds, "second");
     return parts.join(QLatin1Char(' '));
 }
 

@@ -9,6 +9,9 @@
 // answer circles without captions of their own.
 namespace spoken {
 
+// "1 minute", "5 seconds": a count with its unit, plural but for one.
+QString quantity(int n, const char *unit);
+
 // The clock's accessible name.
 QString timeLeftName(); // "Time left"
 

@@ -58,17 +58,7 @@ QString sectionKindName(int testKind)
 
 QString levelName(std::optional<SkillLevel> level)
 {
-    if (!level)
-        return {};
-    switch (*level) {
-    case SkillLevel::Low:
-        return QStringLiteral("Low");
-    case SkillLevel::Medium:
-        return QStringLiteral("Medium");
-    case SkillLevel::High:
-        return QStringLiteral("High");
-    }
-    return {};
+    return level ? skillLevelName(*level) : QString();
 }
 
 QString endingName(SectionEnd ending)

@@ -1,5 +1,6 @@
 #include "core/review/answer_page_content.h"
 
+#include "core/access/spoken.h"
 #include "core/review/grid_cells.h"
 #include "core/review/record.h"
 #include "core/session/session.h"
@@ -7,15 +8,6 @@
 #include <QStringList>
 
 namespace review {
-
-namespace {
-
-QString plural(int n, const char *unit)
-{
-    return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit)).arg(n == 1 ? "" : "s");
-}
-
-} // namespace
 
 QString spokenRow(int question, const QString &yourAnswer, const QString &rightAnswer, const Session &s)
 {
@@ -25,7 +17,8 @@ QString spokenRow(int question, const QString &yourAnswer, const QString &rightA
     if (!rightAnswer.isEmpty())
         parts << QStringLiteral("right answer ") + rightAnswer;
     if (s.SpentMinutes[i].isSet() || s.SpentSeconds[i].isSet())
-        parts << plural(s.SpentMinutes[i], "minute") + QLatin1Char(' ') + plural(s.SpentSeconds[i], "second");
+        parts << spoken::quantity(s.SpentMinutes[i], "minute") + QLatin1Char(' ')
+                + spoken::quantity(s.SpentSeconds[i], "second");
     if (s.TimeRatio[i].isSet())
         parts << gridcells::ratioText(s.TimeRatio[i]) + QStringLiteral(" of the guide's time");
     return QStringLiteral("Question %1: ").arg(question) + parts.join(QStringLiteral(", "));

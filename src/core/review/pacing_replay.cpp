@@ -1,5 +1,6 @@
 #include "core/review/pacing_replay.h"
 
+#include "core/review/grid_cells.h"
 #include "core/review/record.h"
 #include "core/review/scoring.h"
 #include "core/section/answer_flow.h"
@@ -13,7 +14,6 @@ namespace review {
 namespace {
 
 constexpr std::array kLevels = {SkillLevel::Low, SkillLevel::Medium, SkillLevel::High};
-constexpr std::array kLevelNames = {"Low", "Medium", "High"};
 
 // The section starts every candidate in band 1.
 constexpr int kStartBand = 1;
@@ -26,16 +26,6 @@ QStringList bandLabels(bool fourSets)
     return fourSets ? QStringList{QStringLiteral("easiest"), QStringLiteral("easier"), QStringLiteral("harder"),
                                   QStringLiteral("hardest")}
                     : QStringList{QStringLiteral("easier"), QStringLiteral("middle"), QStringLiteral("harder")};
-}
-
-QString levelName(SkillLevel level)
-{
-    return QString::fromLatin1(kLevelNames[std::size_t(level)]);
-}
-
-QString letter(int choice)
-{
-    return choice >= 1 && choice <= testwin::kChoiceCount ? QString(QChar(u'A' + (choice - 1))) : QString();
 }
 
 // For people: ratios and questions behind are whole tenths, written "2.0".
@@ -162,7 +152,7 @@ QString paceSentence(const PacingReplay &r)
     if (!r.level)
         return QStringLiteral("The skill level is not saved with a test, so your pace is not measured against a "
                               "guide.");
-    const QString guide = QStringLiteral("the ") + levelName(*r.level) + QStringLiteral(" guide");
+    const QString guide = QStringLiteral("the ") + skillLevelName(*r.level) + QStringLiteral(" guide");
     if (r.behind.empty() && r.path.empty())
         return {};
     if (r.behind.empty())
@@ -309,8 +299,8 @@ QString replayCsv(const PacingReplay &r)
             QString::number(p.question),
             p.bankIndex > 0 ? QString::number(p.bankIndex) : QString(),
             p.set >= 0 ? r.bands[p.set] : QString(),
-            letter(p.answer),
-            letter(p.key),
+            gridcells::letter(p.answer),
+            gridcells::letter(p.key),
             p.right ? QStringLiteral("yes") : QStringLiteral("no"),
             p.minutes.text(),
             p.seconds.text(),

@@ -110,3 +110,9 @@ void chooseSkillLevel(Session &s, SkillLevel level)
     s.SetSize = own->setSize;
     s.SectionName = QString::fromLatin1(own->name[std::size_t(level)]);
 }
+
+QString skillLevelName(SkillLevel level)
+{
+    static constexpr const char *kNames[] = {"Low", "Medium", "High"};
+    return QString::fromLatin1(kNames[std::size_t(level)]);
+}

@@ -12,6 +12,9 @@ struct Session;
 
 enum class SkillLevel { Low, Medium, High };
 
+// "Low", "Medium", "High", as the intro window's options begin.
+QString skillLevelName(SkillLevel level);
+
 // The adaptive score every section starts from, in the middle set.
 inline constexpr Tenths kStartScore = Tenths::fromCount(300);
 
