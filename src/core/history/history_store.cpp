@@ -285,7 +285,7 @@ const HistoryOpened &HistoryStore::open()
     HistoryOpened result;
     result.setAsidePath = opened_.setAsidePath; // still to be told if an earlier opening went no further
     bool damaged = false;
-    QString error = openOnce(damaged);
+    QString error = openRetryingBusy(damaged);
     if (damaged) {
         close();
         const QString aside = setAside();
@@ -293,7 +293,7 @@ const HistoryOpened &HistoryStore::open()
             error += QStringLiteral("; it could not be moved aside");
         } else {
             result.setAsidePath = aside;
-            error = openOnce(damaged);
+            error = openRetryingBusy(damaged);
         }
     }
     if (!result.setAsidePath.isEmpty())
@@ -312,9 +312,25 @@ const HistoryOpened &HistoryStore::open()
     return opened_;
 }
 
+// Two copies opening one file at once can meet where SQLite answers busy
+// at once instead of waiting (both turning a new file to its write-ahead
+// log); the one that lost starts its opening over, as a write would.
+QString HistoryStore::openRetryingBusy(bool &damaged)
+{
+    for (int round = 0;; ++round) {
+        const QString error = openOnce(damaged);
+        if (!openBusy_ || round >= options_.busyRetries)
+            return error;
+        close();
+        if (options_.beforeBusyRetry)
+            options_.beforeBusyRetry();
+    }
+}
+
 QString HistoryStore::openOnce(bool &damaged)
 {
     damaged = false;
+    openBusy_ = false;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return QStringLiteral("its folder %1 could not be made").arg(QDir::toNativeSeparators(folder));
@@ -330,8 +346,10 @@ QString HistoryStore::openOnce(bool &damaged)
     if (!db.isValid())
         return QStringLiteral("Qt's SQLite driver is not installed");
     db.setDatabaseName(path_);
-    if (!db.open())
+    if (!db.open()) {
+        openBusy_ = isBusy(db.lastError());
         return reason(db.lastError());
+    }
     QSqlError e = exec(db, QStringLiteral("PRAGMA busy_timeout = %1").arg(options_.busyTimeoutMs));
     if (!e.isValid())
         e = exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -340,8 +358,10 @@ QString HistoryStore::openOnce(bool &damaged)
     if (!e.isValid())
         firstValue(db, QStringLiteral("PRAGMA journal_mode = WAL"), e);
     const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
-    if (e.isValid())
+    if (e.isValid()) {
+        openBusy_ = isBusy(e);
         return reason(e);
+    }
     return version.toInt() == kSchemaVersion ? QString() : migrate();
 }
 
@@ -366,6 +386,7 @@ QString HistoryStore::check(bool &damaged)
             : firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
         if (e.isValid()) {
             damaged = isDamage(e);
+            openBusy_ = isBusy(e);
             error = reason(e);
         } else if (version.toInt() > kSchemaVersion) {
             error = laterVersion(version.toInt());
@@ -405,8 +426,10 @@ QString HistoryStore::migrate()
             error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         return error;
     });
-    if (e.isValid())
+    if (e.isValid()) {
+        openBusy_ = isBusy(e);
         return reason(e);
+    }
     return found > kSchemaVersion ? laterVersion(found) : QString();
 }
 

@@ -30,8 +30,9 @@ template <class T> struct HistoryResult {
 };
 
 struct HistoryOptions {
-    // How long a write waits for another copy of the program to finish its
-    // own, and how often it starts over when that wait runs out.
+    // How long an opening or a write waits for another copy of the program
+    // to finish its own, and how often it starts over when that wait runs
+    // out or SQLite answers busy at once.
     int busyTimeoutMs = 5000;
     int busyRetries = 2;
     // Called before each of those new starts.
@@ -73,6 +74,7 @@ public:
 
 private:
     QSqlDatabase db() const;
+    QString openRetryingBusy(bool &damaged);
     QString openOnce(bool &damaged);
     QString check(bool &damaged);
     QString migrate();
@@ -87,5 +89,6 @@ private:
     QString connection_;
     bool open_ = false;
     HistoryOpened opened_;
-    QString openFailure_; // why the last opening failed, for the calls that opened
+    bool openBusy_ = false; // the last opening failed only because another copy held the file
+    QString openFailure_;   // why the last opening failed, for the calls that opened
 };

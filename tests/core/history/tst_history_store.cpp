@@ -220,6 +220,8 @@ private slots:
     void fullDiskLosesNothing();
     void busyFileIsWaitedFor_data();
     void busyFileIsWaitedFor();
+    void busyFileIsWaitedForWhenOpening_data();
+    void busyFileIsWaitedForWhenOpening();
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void setAsideNeverOverwrites();
@@ -559,6 +561,50 @@ void TestHistoryStore::busyFileIsWaitedFor()
         QCOMPARE(idsOf(*store.attempts().value), (QList<qint64>{1})); // nothing half written
         QVERIFY(store.record(timedOut()));
         QCOMPARE(store.attempt(1).value->questions.size(), size_t(1));
+    }
+    QVERIFY(folder.savedTestUntouched());
+}
+
+void TestHistoryStore::busyFileIsWaitedForWhenOpening_data()
+{
+    busyFileIsWaitedFor_data();
+}
+
+void TestHistoryStore::busyFileIsWaitedForWhenOpening()
+{
+    // Another copy holds the whole file (a journal of the old kind, locked
+    // for writing) while this one opens it: the opening starts over as a
+    // write does.
+    QFETCH(bool, otherCopyFinishes);
+    DataFolder folder;
+    RawDb other(folder.history());
+    QVERIFY(other.exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+    QVERIFY(other.exec(QStringLiteral("CREATE TABLE unrelated (a)")));
+    QVERIFY(other.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QVERIFY(other.exec(QStringLiteral("INSERT INTO unrelated VALUES (1)")));
+    int retries = 0;
+    HistoryOptions options;
+    options.busyTimeoutMs = 50;
+    options.busyRetries = 2;
+    options.beforeBusyRetry = [&] {
+        ++retries;
+        if (otherCopyFinishes && retries == 1)
+            QVERIFY(other.exec(QStringLiteral("COMMIT")));
+    };
+    HistoryStore store(folder.history(), options);
+    const HistoryOpened &opened = store.open();
+
+    if (otherCopyFinishes) {
+        QVERIFY2(opened.ok, qPrintable(opened.error));
+        QCOMPARE(retries, 1);
+        QVERIFY(store.record(sparse()));
+    } else {
+        QVERIFY(!opened.ok);
+        QCOMPARE(retries, 2);
+        QVERIFY2(opened.error.startsWith(QStringLiteral("The history could not be opened: another copy of the "
+                                                        "program kept the history busy")),
+                 qPrintable(opened.error));
+        QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
     }
     QVERIFY(folder.savedTestUntouched());
 }
