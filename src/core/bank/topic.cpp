@@ -1,0 +1,30 @@
+#include "core/bank/topic.h"
+
+namespace bank {
+
+namespace {
+
+constexpr std::array<const char *, kTopics.size()> kNames{"arithmetic", "algebra", "geometry", "data analysis"};
+
+} // namespace
+
+QString topicName(Topic t)
+{
+    return QString::fromLatin1(kNames[static_cast<std::size_t>(t)]);
+}
+
+std::optional<Topic> topicFromName(QStringView name)
+{
+    for (Topic t : kTopics)
+        if (name == QLatin1String(kNames[static_cast<std::size_t>(t)]))
+            return t;
+    return std::nullopt;
+}
+
+// Filled in once the bank files carry their topics.
+std::optional<Topic> topicOf(int, int)
+{
+    return std::nullopt;
+}
+
+} // namespace bank
