@@ -1,3 +1,4 @@
+#include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "platform/qt_platform.h"
 #include "ui/windows.h"
@@ -22,11 +23,14 @@ void describeOptions(QCommandLineParser &parser)
         QStringLiteral("Practice one timed GRE Math section against the Test Cadentor pacing guide."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption({QStringLiteral("test"), QStringLiteral("Start on practice test <number>: 1, 2 or 3."),
+                      QStringLiteral("number"), QStringLiteral("1")});
 }
 
-// --help and --version are answered before QApplication exists: it would need a display. Options meant for
-// QApplication (-platform, -style ...) are not known here yet, so parse errors wait for the second pass.
-void answerInformationOptions(int &argc, char *argv[])
+// --help and --version are answered, and a bad --test refused, before QApplication exists: it would need a
+// display. Options meant for QApplication (-platform, -style ...) are not known here yet, so other parse
+// errors wait for the second pass. Returns the build to start.
+BuildConfig answerInformationOptions(int &argc, char *argv[])
 {
     QCoreApplication core(argc, argv);
     QCommandLineParser parser;
@@ -40,6 +44,12 @@ void answerInformationOptions(int &argc, char *argv[])
                    stdout);
         std::exit(0);
     }
+    const practicetests::OptionRead test = practicetests::buildForTestOption(parser.value(QStringLiteral("test")));
+    if (!test.config) {
+        std::fputs(qPrintable(QStringLiteral("cadentor: %1\n").arg(test.error)), stderr);
+        std::exit(2);
+    }
+    return *test.config;
 }
 
 } // namespace
@@ -47,7 +57,7 @@ void answerInformationOptions(int &argc, char *argv[])
 int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(CADENTOR_VERSION));
-    answerInformationOptions(argc, argv);
+    const BuildConfig build = answerInformationOptions(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cadentor"));
@@ -69,7 +79,7 @@ int main(int argc, char *argv[])
 
     QtPlatform platform;
     Session session;
-    Windows windows(session, platform, kDeliveredBuild);
+    Windows windows(session, platform, build);
     windows.start();
     return QApplication::exec();
 }

@@ -91,7 +91,7 @@ void TestQuestionLayout::placement_data()
     row("GMAT Q t2 q2 rectangle only", 0, 2, kLarge, 2, "Shape1", {5140, 840, 855, 495}, true);
     row("GMAT Q t2 q2 no circle", 0, 2, kLarge, 2, "Shape2", {5140, 360, 855, 975}, false);
     row("GMAT Q t2 q9 rectangle", 0, 2, kLarge, 9, "Shape1", {5140, 840, 855, 495}, true);
-    row("GMAT Q t2 q9 full stem", 0, 2, kLarge, 9, "Questiontext", {2280, 600, 7100, 2100}, true);
+    row("GMAT Q t2 q9 stem below the rectangle", 0, 2, kLarge, 9, "Questiontext", {2280, 1400, 7100, 1300}, true);
     row("GMAT Q q8 is no comparison", 0, 2, kLarge, 8, "E", {2500, 5200, 255, 255}, true);
     row("GMAT Q q8 second stem hidden", 0, 2, kLarge, 8, "questiontext2", {1920, 600, 7695, 1815}, false);
     row("GRE t5 q2 full stem", 2, 5, kSmall, 2, "Questiontext", {1100, 600, 7100, 2100}, true);

@@ -1,20 +1,14 @@
 #pragma once
 
-#include "core/bank/bank_text.h"
+#include "core/bank/bank_content.h"
 
 struct Session;
 
-// Writes the delivered items (GRE Math, test 1: bank indices 4 to 28, 29 to
-// 56 and 60 to 84) into the bank arrays of the record, composed with the
-// record's BlankLine and LineBreak. Every configuration gets the same items.
-// The test window runs it on every running tick, so a fill with the
-// separators the bank already holds returns at once. True when it rewrote
-// the bank.
+// Writes the items of the record's practice test (bank indices 4 to 28, 29
+// to 56 and 60 to 84) into the bank arrays of the record, composed with the
+// record's BlankLine and LineBreak. Tests 1, 2 and 3 have banks of their
+// own; any other test number gets test 1's items, whatever the section kind.
+// The test window runs it on every running tick, so a fill of the bank and
+// separators the record already holds returns at once. True when it
+// rewrote the bank.
 bool fillBank(Session &s);
-
-namespace bank {
-
-// The compiled-in content, parsed once. `errors` is empty for a sound build.
-const ParseResult &delivered();
-
-} // namespace bank

@@ -37,7 +37,7 @@ QString TextTemplate::compose(const QString &blankLine, const QString &lineBreak
 namespace {
 
 // The fields of an item, in the order they are written in the text.
-enum Field { Stem, ChoiceA, ChoiceB, ChoiceC, ChoiceD, ChoiceE, Key, Explanation, FieldCount };
+enum Field { Stem, ChoiceA, ChoiceB, ChoiceC, ChoiceD, ChoiceE, Key, TopicName, Figure, Explanation, FieldCount };
 
 constexpr std::array<std::pair<QLatin1StringView, Field>, FieldCount> kFieldNames{{
     {QLatin1StringView("stem"), Stem},
@@ -47,13 +47,16 @@ constexpr std::array<std::pair<QLatin1StringView, Field>, FieldCount> kFieldName
     {QLatin1StringView("D"), ChoiceD},
     {QLatin1StringView("E"), ChoiceE},
     {QLatin1StringView("key"), Key},
+    {QLatin1StringView("topic"), TopicName},
+    {QLatin1StringView("figure"), Figure},
     {QLatin1StringView("explanation"), Explanation},
 }};
 
 constexpr QLatin1StringView kKeyLetters("ABCDE");
 
-// Fields that must not be empty; E alone may be (a four-choice item).
-constexpr std::array<Field, 7> kRequired{Stem, ChoiceA, ChoiceB, ChoiceC, ChoiceD, Key, Explanation};
+// Fields that must not be empty; E may be (a four-choice item), and only
+// items that show a figure have one.
+constexpr std::array<Field, 8> kRequired{Stem, ChoiceA, ChoiceB, ChoiceC, ChoiceD, Key, TopicName, Explanation};
 
 enum class Marker { BlankLine, LineBreak, Email };
 
@@ -239,6 +242,22 @@ private:
             error(p.lines[Key], QStringLiteral("key \"%1\" is not one of A to E").arg(key));
         else if (p.raw[ChoiceA + item.key - 1]->isEmpty())
             error(p.lines[Key], QStringLiteral("key %1 names an empty choice").arg(key));
+
+        if (const std::optional<Topic> topic = topicFromName(*p.raw[TopicName]))
+            item.topic = *topic;
+        else
+            error(p.lines[TopicName],
+                  QStringLiteral("topic \"%1\" is not one of arithmetic, algebra, geometry, data analysis")
+                      .arg(*p.raw[TopicName]));
+
+        // A figure's text is read out as it stands: one paragraph, no markers.
+        if (p.raw[Figure]) {
+            item.figure = *p.raw[Figure];
+            if (item.figure.isEmpty())
+                error(p.lines[Figure], QStringLiteral("empty figure text (leave the line out instead)"));
+            else if (item.figure.contains(QLatin1Char('{')) || item.figure.contains(QLatin1Char('}')))
+                error(p.lines[Figure], QStringLiteral("a figure text takes no markers"));
+        }
 
         const std::array<std::pair<Field, TextTemplate *>, 7> texts{{
             {Stem, &item.stem},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/bank/topic.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,6 +38,10 @@ struct Item {
     TextTemplate stem;
     std::array<TextTemplate, 5> choices; // A to E; an empty E makes a four-choice item
     int key = 0;                         // 1 = A ... 5 = E
+    Topic topic = Topic::Arithmetic;
+    // What the figure or chart above the stem shows, in words, for a
+    // candidate who cannot see it; empty for an item without one.
+    QString figure;
     TextTemplate explanation;
 };
 

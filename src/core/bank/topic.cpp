@@ -1,5 +1,7 @@
 #include "core/bank/topic.h"
 
+#include "core/bank/bank_content.h"
+
 namespace bank {
 
 namespace {
@@ -21,10 +23,10 @@ std::optional<Topic> topicFromName(QStringView name)
     return std::nullopt;
 }
 
-// Filled in once the bank files carry their topics.
-std::optional<Topic> topicOf(int, int)
+std::optional<Topic> topicOf(int testNumber, int bankIndex)
 {
-    return std::nullopt;
+    const Item *item = deliveredItem(testNumber, bankIndex);
+    return item ? std::optional(item->topic) : std::nullopt;
 }
 
 } // namespace bank

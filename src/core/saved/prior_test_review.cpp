@@ -9,7 +9,7 @@ QString readPriorTest(Session &s)
 {
     // The whole file is read and checked before anything of the record
     // changes, so a bad file leaves the intro window exactly as it was.
-    const SavedTestRead read = savedtest::readFile(savedtest::path());
+    const SavedTestRead read = savedtest::readFile(savedtest::path(s.TestNumber));
     if (!read.test)
         return read.error;
     restoreForReview(s, *read.test);

@@ -5,7 +5,8 @@
 struct SavedTest;
 struct Session;
 
-// Reads the saved test into the record and loads the bank. Returns an empty
+// Reads the saved test of the record's practice test into the record and
+// loads that test's bank. Returns an empty
 // text when the answer page can open on the restored values; otherwise why
 // not, and nothing of the record has changed.
 QString readPriorTest(Session &s);

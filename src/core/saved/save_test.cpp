@@ -11,7 +11,7 @@ QString writeSavedTest(const Session &s)
     // A file that Review Prior Test would refuse is no saved test: keep the
     // previous one instead of replacing it with that.
     QString problem = decodeSavedTest(bytes).error;
-    if (problem.isEmpty() && savedtest::writeFile(savedtest::path(), bytes, &problem))
+    if (problem.isEmpty() && savedtest::writeFile(savedtest::path(s.TestNumber), bytes, &problem))
         return {};
     return problem.isEmpty() ? QStringLiteral("the file could not be written") : problem;
 }

@@ -1,5 +1,7 @@
 #include "core/saved/saved_test_location.h"
 
+#include "core/session/practice_tests.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -19,9 +21,14 @@ QString folder()
     return chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : chosen;
 }
 
-QString path()
+QString fileName(int testNumber)
 {
-    return QDir(folder()).filePath(QString::fromLatin1(kFileName));
+    return QStringLiteral("savetestgre%1m.dat").arg(practicetests::contentOf(testNumber));
+}
+
+QString path(int testNumber)
+{
+    return QDir(folder()).filePath(fileName(testNumber));
 }
 
 void setFolder(const QString &f)

@@ -48,7 +48,10 @@ constexpr unsigned kStandardHidden =
     bits({Control::Chart, Control::FigureRectangle, Control::FigureSemicircle, Control::Passage});
 
 // Questions 2 and 9 keep the question before's lefts, widths and answer
-// positions and change only this, by test number.
+// positions and change only this, by test number; other test numbers change
+// nothing there. Question 9 of test 2 shows the rectangle (top 840, height
+// 495) as question 2 does, so its stem box starts below it as on question 2:
+// a box from the top of the window would run under the rectangle.
 struct FigureRow {
     int question;
     int testNumber;
@@ -62,7 +65,7 @@ constexpr FigureRow kFigureRows[] = {
     {2, 2, 1400, 1300, bits({Control::FigureRectangle}), 0},
     {2, 5, 600, 2100, 0, bits({Control::FigureSemicircle})},
     {9, 1, 1400, 1300, bits({Control::Chart}), 0},
-    {9, 2, 600, 2100, bits({Control::FigureRectangle}), 0},
+    {9, 2, 1400, 1300, bits({Control::FigureRectangle}), 0},
     {9, 5, 600, 2100, 0, bits({Control::FigureSemicircle})},
 };
 constexpr int kFigureQuestions[] = {2, 9};

@@ -86,10 +86,12 @@ struct Session {
     IntField HelpShown;
     QString PrintText;
 
-    // Separators the bank arrays were last composed with; a fill with the
-    // same separators has nothing to rewrite (it runs on every tick).
+    // The practice test and separators the bank arrays were last composed
+    // with; a fill with the same ones has nothing to rewrite (it runs on
+    // every tick).
     struct BankStamp {
         bool filled = false;
+        int bank = 0;
         QString blankLine;
         QString lineBreak;
     } bankComposedWith;

@@ -9,22 +9,26 @@
 
 #include <set>
 
-// The delivered bank as the windows read it: which slots hold items, that
-// every item keeps the conventions the display, the answer checking and the
-// answer page rely on, and how the fill follows the separators in force.
+// The delivered banks as the windows read them: which slots hold items, that
+// every item of every practice test keeps the conventions the display, the
+// answer checking and the answer page rely on, which bank a configuration
+// gets, and how the fill follows the separators in force.
 class TestBankFill : public QObject {
     Q_OBJECT
 private slots:
+    void deliveredContentParses_data();
     void deliveredContentParses();
     void bankSlots_data();
     void bankSlots();
+    void itemsKeepTheConventions_data();
     void itemsKeepTheConventions();
     void specialCharactersSurvive_data();
     void specialCharactersSurvive();
     void refillChangesOnlyTheSeparators();
     void fillIsIdempotent();
-    void everyConfigurationGetsTheSameItems_data();
-    void everyConfigurationGetsTheSameItems();
+    void otherTestNumbersGetTestOnesItems_data();
+    void otherTestNumbersGetTestOnesItems();
+    void practiceTestsGetTheirOwnItems();
     void chartItemsAreWorkedFromTheChart();
 };
 
@@ -51,9 +55,10 @@ const QStringList kComparisonChoices{
 };
 
 // The separators of a running GRE Math test (before its help was opened).
-Session filledSession()
+Session filledSession(int testNumber = 1)
 {
     Session s;
+    s.TestNumber = testNumber;
     s.BlankLine = separators::kDoubleCrLf;
     s.LineBreak = separators::kCrLf;
     fillBank(s);
@@ -76,11 +81,25 @@ QStringList bankTexts(const Session &s)
 
 } // namespace
 
+// The practice tests with banks of their own.
+void addTestNumbers()
+{
+    QTest::addColumn<int>("testNumber");
+    for (int n : {1, 2, 3})
+        QTest::addRow("test %d", n) << n;
+}
+
+void TestBankFill::deliveredContentParses_data()
+{
+    addTestNumbers();
+}
+
 void TestBankFill::deliveredContentParses()
 {
-    QCOMPARE(bank::delivered().errors, QStringList());
+    QFETCH(int, testNumber);
+    QCOMPARE(bank::delivered(testNumber).errors, QStringList());
     std::set<int> indices;
-    for (const bank::Item &item : bank::delivered().items)
+    for (const bank::Item &item : bank::delivered(testNumber).items)
         indices.insert(item.index);
     std::set<int> expected;
     for (const auto &[from, to] : {std::pair{4, 28}, std::pair{29, 56}, std::pair{60, 84}})
@@ -91,24 +110,28 @@ void TestBankFill::deliveredContentParses()
 
 void TestBankFill::bankSlots_data()
 {
+    QTest::addColumn<int>("testNumber");
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<bool>("filled");
-    QTest::newRow("index 0") << 0 << 0 << false;
-    QTest::newRow("set 0, positions 1-3") << 1 << 3 << false;
-    QTest::newRow("set 0, positions 4-28") << 4 << 28 << true;
-    QTest::newRow("set 1") << 29 << 56 << true;
-    QTest::newRow("set 2, positions 1-3") << 57 << 59 << false;
-    QTest::newRow("set 2, positions 4-28") << 60 << 84 << true;
-    QTest::newRow("above the sets") << 85 << 200 << false;
+    for (int n : {1, 2, 3}) {
+        QTest::addRow("test %d, index 0", n) << n << 0 << 0 << false;
+        QTest::addRow("test %d, set 0, positions 1-3", n) << n << 1 << 3 << false;
+        QTest::addRow("test %d, set 0, positions 4-28", n) << n << 4 << 28 << true;
+        QTest::addRow("test %d, set 1", n) << n << 29 << 56 << true;
+        QTest::addRow("test %d, set 2, positions 1-3", n) << n << 57 << 59 << false;
+        QTest::addRow("test %d, set 2, positions 4-28", n) << n << 60 << 84 << true;
+        QTest::addRow("test %d, above the sets", n) << n << 85 << 200 << false;
+    }
 }
 
 void TestBankFill::bankSlots()
 {
+    QFETCH(int, testNumber);
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(bool, filled);
-    const Session s = filledSession();
+    const Session s = filledSession(testNumber);
     for (int b = from; b <= to; ++b) {
         const QByteArray where = "bank index " + QByteArray::number(b);
         QVERIFY2(s.CorrectAnswer[b].isSet() == filled, where);
@@ -122,11 +145,17 @@ void TestBankFill::bankSlots()
         QVERIFY(passage.isEmpty());
 }
 
+void TestBankFill::itemsKeepTheConventions_data()
+{
+    addTestNumbers();
+}
+
 void TestBankFill::itemsKeepTheConventions()
 {
-    const Session s = filledSession();
+    QFETCH(int, testNumber);
+    const Session s = filledSession(testNumber);
     const QString signOff = s.BlankLine + QStringLiteral("Email any questions or comments to ") + maker::kTutoringEmail;
-    for (const bank::Item &item : bank::delivered().items) {
+    for (const bank::Item &item : bank::delivered(testNumber).items) {
         const int b = item.index;
         const QByteArray where = "bank index " + QByteArray::number(b);
         const int key = s.CorrectAnswer[b];
@@ -145,9 +174,8 @@ void TestBankFill::itemsKeepTheConventions()
 
         // Figure and chart items start right below their picture; comparisons
         // may open with their condition line; every other stem after an empty line.
-        const int p = positionOf(b);
         const bool blankFirst = s.QuestionText[b].startsWith(s.BlankLine);
-        if (p == 2 || p == 9)
+        if (!item.figure.isEmpty())
             QVERIFY2(!s.QuestionText[b].startsWith(s.LineBreak), where);
         else if (!isComparison(b))
             QVERIFY2(blankFirst, where);
@@ -168,6 +196,9 @@ void TestBankFill::specialCharactersSurvive_data()
     QTest::newRow("quarter") << s.QuestionText[14] << QStringLiteral("¼ + 2/3");
     QTest::newRow("superscript two") << s.QuestionText[6] << QStringLiteral("5² - 3²");
     QTest::newRow("multiplication sign") << s.ChoiceE[7] << QStringLiteral("9 × 5");
+    QTest::newRow("pi") << s.ChoiceC[30] << QStringLiteral("84 + 18π");
+    QTest::newRow("superscript three") << s.Explanation[34] << QStringLiteral("2³ = 8");
+    QTest::newRow("greater than or equal") << s.Explanation[84] << QStringLiteral("If x ≥ 4,");
     QTest::newRow("double quote") << s.Explanation[37] << QStringLiteral("\"Percent greater than April\"");
 }
 
@@ -228,18 +259,19 @@ void TestBankFill::fillIsIdempotent()
     QCOMPARE(bankTexts(stale), once);
 }
 
-void TestBankFill::everyConfigurationGetsTheSameItems_data()
+void TestBankFill::otherTestNumbersGetTestOnesItems_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("number");
     QTest::newRow("GMAT Quantitative, test 1") << 0 << 1;
     QTest::newRow("GMAT Verbal, test 1") << 1 << 1;
-    QTest::newRow("GRE Math, test 2") << 2 << 2;
+    QTest::newRow("GRE Math, test 0") << 2 << 0;
+    QTest::newRow("GRE Math, test 4") << 2 << 4;
     QTest::newRow("GRE Verbal, test 5") << 3 << 5;
     QTest::newRow("GRE Analytical, test 1") << 4 << 1;
 }
 
-void TestBankFill::everyConfigurationGetsTheSameItems()
+void TestBankFill::otherTestNumbersGetTestOnesItems()
 {
     QFETCH(int, kind);
     QFETCH(int, number);
@@ -249,6 +281,40 @@ void TestBankFill::everyConfigurationGetsTheSameItems()
     s.LineBreak = separators::kCrLf;
     fillBank(s);
     QCOMPARE(bankTexts(s), bankTexts(filledSession()));
+}
+
+void TestBankFill::practiceTestsGetTheirOwnItems()
+{
+    // Tests 2 and 3 fill the same slots as test 1 with other items, whatever
+    // the section kind, and a record that changes its test number gets the
+    // new test's items on its next fill, as a fresh record would.
+    const Session first = filledSession(1);
+    const Session second = filledSession(2);
+    const Session third = filledSession(3);
+    for (const bank::Item &item : bank::delivered(1).items) {
+        const int b = item.index;
+        QVERIFY2(second.QuestionText[b] != first.QuestionText[b], QByteArray::number(b));
+        QVERIFY2(third.QuestionText[b] != first.QuestionText[b], QByteArray::number(b));
+        QVERIFY2(third.QuestionText[b] != second.QuestionText[b], QByteArray::number(b));
+    }
+    const QStringList one = bankTexts(first);
+    const QStringList two = bankTexts(second);
+    const QStringList three = bankTexts(third);
+
+    Session gmat;
+    configureSession(gmat, {SectionKind::GmatQuant, 2});
+    gmat.BlankLine = separators::kDoubleCrLf;
+    gmat.LineBreak = separators::kCrLf;
+    fillBank(gmat);
+    QCOMPARE(bankTexts(gmat), two);
+
+    Session s = filledSession(1);
+    for (const auto &[number, expected] : {std::pair{3, three}, std::pair{2, two}, std::pair{1, one}}) {
+        s.TestNumber = number;
+        QVERIFY(fillBank(s));
+        QCOMPARE(bankTexts(s), expected);
+        QVERIFY(!fillBank(s));
+    }
 }
 
 void TestBankFill::chartItemsAreWorkedFromTheChart()
@@ -273,6 +339,15 @@ void TestBankFill::chartItemsAreWorkedFromTheChart()
         QStringLiteral("%1 cars were sold in May and %2 in February").arg(valueOf("May")).arg(valueOf("Feb"))));
     QVERIFY(s.Explanation[37].contains(
         QStringLiteral("%1 cars were sold in March and %2 in April").arg(valueOf("Mar")).arg(valueOf("Apr"))));
+
+    // A candidate who cannot see the chart reads every bar in its text.
+    for (int b : {9, 37, 65}) {
+        const QString figure = bank::figureOf(1, b);
+        QVERIFY2(figure.contains(QString::fromLatin1(bank::chart::kTitle)), qPrintable(figure));
+        for (const auto &bar : bank::chart::kBars)
+            QVERIFY2(figure.contains(QStringLiteral("%1: %2").arg(QLatin1String(bar.label)).arg(bar.value)),
+                     qPrintable(figure));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBankFill)

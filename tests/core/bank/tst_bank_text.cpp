@@ -31,12 +31,13 @@ const char kTwoItems[] = "# a comment line\n"
                          "D: 81\n"
                          "E: ¼\n"
                          "key: B\n"
+                         "topic: algebra\n"
                          "explanation: (B) 3 × 3 = 9.\n"
                          "  {BlankLine}Write to\n"
                          "\t{Email}\n"
                          "\n"
                          "[16]\n"
-                         "stem: x > 0\n"
+                         "stem: The figure above: x ≥ 0\n"
                          "  {BlankLine}Column A     Column B\n"
                          "  {LineBreak}x     -x\n"
                          "A: Column A\n"
@@ -45,6 +46,9 @@ const char kTwoItems[] = "# a comment line\n"
                          "D: unknown\n"
                          "E:\n"
                          "key: A\n"
+                         "topic: data analysis\n"
+                         "figure: A square with\n"
+                         "  its diagonal drawn.\n"
                          "explanation: (A) A positive number is greater than a negative one.\n";
 
 } // namespace
@@ -68,6 +72,8 @@ void TestBankText::parsesAndComposes()
     const bank::Item &first = r.items[0];
     QCOMPARE(first.index, 4);
     QCOMPARE(first.key, 2);
+    QCOMPARE(first.topic, bank::Topic::Algebra);
+    QVERIFY(first.figure.isEmpty());
     // plain continuation lines are joined with one blank, a marker brings its own break
     QCOMPARE(first.stem.compose(kBlank, kBreak), QStringLiteral("<BL>If x² = 9 and x > 0, what is x?"));
     QCOMPARE(first.choices[1].compose(kBlank, kBreak), QStringLiteral("3"));
@@ -80,7 +86,10 @@ void TestBankText::parsesAndComposes()
     const bank::Item &second = r.items[1];
     QCOMPARE(second.index, 16);
     QCOMPARE(second.key, 1);
-    QCOMPARE(second.stem.compose(kBlank, kBreak), QStringLiteral("x > 0<BL>Column A     Column B<LB>x     -x"));
+    QCOMPARE(second.topic, bank::Topic::DataAnalysis);
+    QCOMPARE(second.figure, QStringLiteral("A square with its diagonal drawn."));
+    QCOMPARE(second.stem.compose(kBlank, kBreak),
+             QStringLiteral("The figure above: x ≥ 0<BL>Column A     Column B<LB>x     -x"));
     QVERIFY(second.choices[4].isEmpty());
 }
 
@@ -90,13 +99,14 @@ void TestBankText::rejectsMalformedItems_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("keepsItem4"); // an item 4 before or after the fault is sound
 
-    const QString body = QStringLiteral("stem: s\nA: a\nB: b\nC: c\nD: d\nE: e\nkey: A\nexplanation: (A) x\n");
+    const QString body =
+        QStringLiteral("stem: s\nA: a\nB: b\nC: c\nD: d\nE: e\nkey: A\ntopic: geometry\nexplanation: (A) x\n");
     QTest::newRow("unknown field") << "[4]\nstme: s\n" + body.mid(8) << "line 2: unknown field" << false;
     QTest::newRow("field before any item") << "key: A\n[4]\n" + body << "line 1: field outside an item" << true;
     QTest::newRow("index 0") << "[0]\n" + body << "line 1: bad item header [0]" << false;
     QTest::newRow("index 201") << "[201]\n" + body << "line 1: bad item header [201]" << false;
     QTest::newRow("index not a number") << "[four]\n" + body << "line 1: bad item header" << false;
-    QTest::newRow("index used twice") << "[4]\n" + body + "[4]\n" + body << "line 10: bank index 4 used twice" << true;
+    QTest::newRow("index used twice") << "[4]\n" + body + "[4]\n" + body << "line 11: bank index 4 used twice" << true;
     QTest::newRow("field twice") << "[4]\nA: z\n" + body << "line 4: field \"A\" given twice" << false;
     QTest::newRow("no key") << "[4]\n" + QString(body).remove(QStringLiteral("key: A\n")) << "line 1: item 4 has no key"
                             << false;
@@ -112,6 +122,16 @@ void TestBankText::rejectsMalformedItems_data()
                   .replace(QStringLiteral("E: e"), QStringLiteral("E:"))
                   .replace(QStringLiteral("key: A"), QStringLiteral("key: E"))
                                         << "line 8: key E names an empty choice" << false;
+    QTest::newRow("no topic") << "[4]\n" + QString(body).remove(QStringLiteral("topic: geometry\n"))
+                              << "line 1: item 4 has no topic" << false;
+    QTest::newRow("unknown topic") << "[4]\n"
+            + QString(body).replace(QStringLiteral("topic: geometry"), QStringLiteral("topic: Geometry"))
+                                   << "line 9: topic \"Geometry\" is not one of arithmetic, algebra" << false;
+    QTest::newRow("figure twice") << "[4]\nfigure: a\nfigure: b\n" + body << "line 3: field \"figure\" given twice"
+                                  << false;
+    QTest::newRow("empty figure") << "[4]\nfigure:\n" + body << "line 2: empty figure text" << false;
+    QTest::newRow("figure with a marker")
+        << "[4]\nfigure: a{LineBreak}b\n" + body << "line 2: a figure text takes no markers" << false;
     QTest::newRow("unknown marker") << "[4]\nstem: {Blankline}s\n" + body.mid(8) << "line 2: unknown marker {Blankline}"
                                     << false;
     QTest::newRow("unclosed marker") << "[4]\nstem: {BlankLine s\n" + body.mid(8) << "line 2: unclosed marker" << false;
@@ -125,7 +145,8 @@ void TestBankText::rejectsMalformedItems()
     QFETCH(QString, error);
     QFETCH(bool, keepsItem4);
     // A sound item follows the broken one: it must still come through.
-    const QString sound = QStringLiteral("[7]\nstem: t\nA: 1\nB: 2\nC: 3\nD: 4\nE: 5\nkey: C\nexplanation: (C) y\n");
+    const QString sound =
+        QStringLiteral("[7]\nstem: t\nA: 1\nB: 2\nC: 3\nD: 4\nE: 5\nkey: C\ntopic: algebra\nexplanation: (C) y\n");
     const bank::ParseResult r = bank::parseBank(item + sound, kEmail);
     QVERIFY2(!r.errors.isEmpty() && r.errors.first().startsWith(error), qPrintable(r.errors.join(u'|')));
     QList<int> indices;
