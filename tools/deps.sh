@@ -18,7 +18,7 @@ packages=(
     librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xdotool x11-utils imagemagick file
 )
 screen_reader=(
-    at-spi2-core python3-pyatspi openbox orca speech-dispatcher dbus-x11 dbus-daemon xvfb xdotool
+    at-spi2-core python3-pyatspi openbox orca speech-dispatcher dbus-x11 dbus-daemon xvfb xdotool x11-utils
 )
 if [ "${1:-}" = "--screen-reader" ]; then
     shift

@@ -81,11 +81,11 @@ for i in range(1, runs + 1):
         errors.append("run %d: %s" % (i, r["error"]))
     for name, ok in r["checks"].items():
         passed.setdefault(name, []).append(ok)
-print("== %d runs, %.0f to %.0f s each" % (runs, min(seconds), max(seconds)))
+print("== %d runs, %d completed, %.0f to %.0f s each" % (runs, runs - len(errors), min(seconds), max(seconds)))
 for e in errors:
     print("RUN FAILED " + e)
 for name, oks in passed.items():
-    same = "same every run" if len(set(oks)) == 1 and len(oks) == runs else "CHANGES between runs"
+    same = "same answer in every completed run" if len(set(oks)) == 1 else "ANSWER CHANGES between runs"
     print("%2d/%d passed, %s: %s" % (sum(oks), len(oks), same, name))
 EOF
 exit "$status"

@@ -116,6 +116,12 @@ def start_xvfb(procs):
     return ":" + number.decode().strip()
 
 
+def x_answers(argv, env, expect=""):
+    """Whether an X client ran against the display and said EXPECT."""
+    r = subprocess.run(argv, capture_output=True, text=True, env=env)
+    return r.returncode == 0 and expect in r.stdout
+
+
 def speech_config(workdir):
     conf = os.path.join(workdir, "speechd")
     os.makedirs(conf, exist_ok=True)
@@ -204,6 +210,7 @@ class Run:
         self.facts = {}
         self.focus = []  # (role, name) of each object that took the focus
         self.app = None
+        self.app_name = tree.APP_NAME
         self.env = None
 
     # environment
@@ -235,7 +242,8 @@ class Run:
             os.environ.pop(var, None)
         display = start_xvfb(self.procs)
         env["DISPLAY"] = os.environ["DISPLAY"] = display
-        self.procs.start("openbox", ["openbox", "--sm-disable"], env=env)
+        wait_for("the X display", lambda: x_answers(["xdpyinfo"], env), 20)
+        self.start_window_manager(env)
         self.procs.start("at-spi-bus", ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
         conf = speech_config(self.workdir)
         socket = os.path.join(runtime, "speechd.sock")
@@ -252,11 +260,24 @@ class Run:
         wait_for("Orca to start speaking", lambda: any("Screen reader on" in t for t in self.log.since(0)), 30)
         self.env = env
 
+    def start_window_manager(self, env):
+        """Openbox, up and managing: without it no window gets the focus."""
+        for attempt in range(3):
+            wm = self.procs.start("openbox%s" % (attempt or ""), ["openbox", "--sm-disable"], env=env)
+            try:
+                wait_for("openbox", lambda: wm.poll() is not None or x_answers(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env, "window id"), 15)
+            except RunError:
+                continue
+            if wm.poll() is None:
+                return
+        raise RunError("openbox did not start")
+
     def start_program(self):
         env = dict(self.env)
         env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
         self.program = self.procs.start("program", [self.args.program], env=env)
-        self.app = wait_for("the program on the AT-SPI bus", tree.find_app, 30)
+        self.app = wait_for("the program on the AT-SPI bus", lambda: tree.find_app(self.app_name), 30)
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
 
     def on_focus(self, event):
@@ -279,7 +300,25 @@ class Run:
         return None
 
     def wait_window(self, pattern, timeout=15):
-        return wait_for("window %s" % pattern, lambda: self.window(pattern), timeout)
+        """Waits for the window, then makes sure it has the keyboard."""
+        w = wait_for("window %s" % pattern, lambda: self.window(pattern), timeout)
+        self.ensure_active(w, pattern)
+        return w
+
+    def ensure_active(self, window, pattern):
+        """A window that shows without the keyboard focus gets it from the
+        driver, and the run notes it: a candidate's keys would go nowhere."""
+        try:
+            wait_for("window %s to be active" % pattern, lambda: tree.has_state(window, pyatspi.STATE_ACTIVE), 2)
+            return
+        except RunError:
+            pass
+        self.facts.setdefault("windows_activated_by_driver", []).append(tree.name_of(window))
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid), "--name",
+                              pattern], capture_output=True, text=True, env=self.env).stdout.split()
+        for wid in ids[-1:]:
+            subprocess.run(["xdotool", "windowactivate", "--sync", wid], env=self.env, timeout=10)
+        wait_for("window %s to be active" % pattern, lambda: tree.has_state(window, pyatspi.STATE_ACTIVE), 5)
 
     def wait_gone(self, pattern, timeout):
         try:
@@ -391,6 +430,7 @@ class Run:
                 self.dump("test_window_q%d" % q, TEST)
             if q == 9:
                 self.facts["q9_figures"] = self.figure_names()
+                self.tab_round(q)
             if q == 2:
                 self.facts["q2_figures"] = self.figure_names()
             if q == 3:
@@ -422,15 +462,30 @@ class Run:
             box = wait_for("a box or the answer page", self.box_or_answer_page, 20)
             if box is True:
                 break
+            self.ensure_active(box, "^%s$" % re.escape(tree.name_of(box)))
             step = self.key("box %s: Enter" % tree.name_of(box), "Return", settle=False, box=tree.name_of(box))
             wait_for("the box to close", lambda: not tree.has_state(box, pyatspi.STATE_SHOWING), 10)
             self.settle(step)
         # What the last Enter brought: the answer page.
+        page = self.window(ANSWER_PAGE)
         self.settle(step, at_least=1.5, quiet=1.0)
         step["answer_page"] = True
-        page = self.window(ANSWER_PAGE)
+        self.ensure_active(page, ANSWER_PAGE)
         self.facts["score_box"] = next((tree.text_of(n) for n in tree.find(page, name=r"^Score$")), None)
         self.dump("answer_page", ANSWER_PAGE)
+
+    def tab_round(self, q):
+        """Tabs once around the test window: what each stop says, and
+        whether a picture is among them."""
+        first = None
+        for i in range(1, 31):
+            step = self.key("question %d: Tab %d" % (q, i), "Tab", quiet=0.35, at_least=0.25, question=q,
+                            tab_round=True)
+            now = step["focus"][-1] if step["focus"] else None
+            if now and first is None:
+                first = now
+            elif now and now == first:
+                return
 
     def box_or_answer_page(self):
         """A message box showing, True once the answer page shows alone."""
@@ -479,6 +534,10 @@ class Run:
             for r, n in step["focus"]:
                 reached.append("%s %s" % (r, n))
         self.facts["history_focus"] = reached
+        # Tabbing may select a row, which enables Open and Delete.
+        for b in tree.find(hist, role="push button"):
+            if tree.has_state(b, pyatspi.STATE_ENABLED) and tree.name_of(b) not in buttons:
+                buttons.append(tree.name_of(b))
         step = self.key("History: Escape", "Escape", settle=False, history_escape=True)
         closed = self.wait_gone(HISTORY, 3)
         self.settle(step)
@@ -550,7 +609,7 @@ class Checks:
         for s in arrivals:
             q = s["question"]
             text = simplified(joined(s))
-            heading = re.search(r"Question %d of %d" % (q, total), text)
+            heading = re.search(r"Question\s+%d\s+of\s+%d" % (q, total), text)
             stem = simplified(s.get("stem", ""))[:30]
             ok = bool(heading) and (not stem or stem in text)
             if not ok:
@@ -578,22 +637,25 @@ class Checks:
 
     def time_on_demand(self):
         steps = self.steps(time_on_demand=True)
-        ok = bool(steps) and all(re.search(r"Time left: \d+ minutes?", joined(s)) for s in steps)
+        ok = bool(steps) and all(re.search(r"Time left: \d+ (minute|second)", joined(s)) for s in steps)
         self.report("the time left is spoken on demand (key %s)" % KEY_TIME_LEFT.upper(), ok,
                     [self.said(s) for s in steps])
 
     def chart_at_q9(self):
+        """The chart's text alternative, said when the question arrives or
+        when Tab reaches the picture."""
         figures = self.run.facts.get("q9_figures") or []
         arrival = self.steps(arrival=True, question=9)
-        described = [simplified(n + " " + d) for n, d in figures if (n + d).strip()]
-        lines = ["pictures showing at question 9 over AT-SPI: %s" % (figures or "none")]
+        tabs = self.steps(tab_round=True)
+        alternatives = [simplified(d or n) for n, d in figures if (n + d).strip()]
+        lines = ["pictures showing at question 9 over AT-SPI (name, description): %s" % (figures or "none")]
         lines += [self.said(s) for s in arrival]
-        ok = bool(described) and bool(arrival)
-        if ok:
-            text = simplified(joined(arrival[0]))
-            ok = any(simplified(d)[:30] in text for n, d in figures if d) or any(
-                n and n in text for n, d in figures)
-        self.report("the chart's description is spoken at question 9", ok, lines)
+        said = simplified(" | ".join(joined(s) for s in arrival + tabs))
+        found = [a for a in alternatives if a[:30] in said]
+        lines.append("Tab stops at question 9: %s" % ", ".join(
+            "%s %r" % s["focus"][-1] for s in tabs if s.get("focus")))
+        lines.append("text alternative spoken: %s" % (found or "none"))
+        self.report("the chart's description is spoken at question 9", bool(found), lines)
 
     def score_on_answer_page(self):
         steps = self.steps(answer_page=True)
