@@ -6,9 +6,14 @@ value, actions, relations, whether it takes the focus, and its states.
 Run it in the program's D-Bus session (as tools/orca_check.sh does), e.g.
 
     /usr/bin/python3 tools/orca/atspi_dump.py --window 'GMAT/GRE TEST'
+
+--json prints one JSON object a line instead (depth, role, name,
+description, text, caret, value, actions, focusable, states), for a test
+to assert on, e.g. that the object named "Time left" has a text.
 """
 
 import argparse
+import json
 import re
 import sys
 
@@ -21,6 +26,7 @@ def main():
     parser.add_argument("--window", help="only windows whose name matches this regular expression")
     parser.add_argument("--hidden", action="store_true", help="also windows and objects that are not showing")
     parser.add_argument("--limit", type=int, default=None, help="cut texts longer than this")
+    parser.add_argument("--json", action="store_true", help="one JSON object per accessible object")
     args = parser.parse_args()
 
     app = atspi_tree.find_app(args.app)
@@ -34,7 +40,11 @@ def main():
         print("no window to dump", file=sys.stderr)
         return 1
     for w in shown:
-        print("\n".join(atspi_tree.dump(w, args.limit, only_showing=not args.hidden)))
+        if args.json:
+            for depth, node in atspi_tree.showing_nodes(w, only_showing=not args.hidden):
+                print(json.dumps(dict(depth=depth, **atspi_tree.record(node)), ensure_ascii=False))
+        else:
+            print("\n".join(atspi_tree.dump(w, args.limit, only_showing=not args.hidden)))
     return 0
 
 

@@ -201,9 +201,24 @@ def describe(acc, limit=None):
     return " ".join(parts)
 
 
-def dump(acc, limit=None, only_showing=False):
-    """The tree under acc as indented lines of describe()."""
-    lines = []
+def record(acc):
+    """The same facts as describe(), as a dict (for --json and for tests)."""
+    states = states_of(acc)
+    return {
+        "role": role_of(acc),
+        "name": name_of(acc),
+        "description": description_of(acc),
+        "text": text_of(acc),
+        "caret": caret_of(acc),
+        "value": value_of(acc),
+        "actions": actions_of(acc),
+        "focusable": "focusable" in states,
+        "states": states,
+    }
+
+
+def showing_nodes(acc, only_showing=True):
+    """(depth, accessible) under acc, skipping what does not show."""
     skip_below = None
     for depth, node in walk(acc):
         if skip_below is not None and depth > skip_below:
@@ -212,8 +227,12 @@ def dump(acc, limit=None, only_showing=False):
         if only_showing and depth > 0 and not has_state(node, pyatspi.STATE_SHOWING):
             skip_below = depth
             continue
-        lines.append("  " * depth + describe(node, limit))
-    return lines
+        yield depth, node
+
+
+def dump(acc, limit=None, only_showing=False):
+    """The tree under acc as indented lines of describe()."""
+    return ["  " * depth + describe(node, limit) for depth, node in showing_nodes(acc, only_showing)]
 
 
 def focused(app):

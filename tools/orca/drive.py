@@ -327,16 +327,19 @@ class Run:
         except RunError:
             return False
 
-    def key(self, label, keyname, settle=True, **facts):
-        """Presses a key and records what Orca said until it fell quiet."""
+    def begin(self, label, keyname, **facts):
+        """A step: what Orca says from now on belongs to it."""
         if self.program.poll() is not None:
             raise RunError("the program ended (status %s)" % self.program.returncode)
-        mark = self.log.mark()
-        focus_mark = len(self.focus)
-        subprocess.run(["xdotool", "key", keyname], check=True, env=self.env)
-        step = {"label": label, "key": keyname, "mark": mark, "focus_mark": focus_mark}
+        step = {"label": label, "key": keyname, "mark": self.log.mark(), "focus_mark": len(self.focus)}
         step.update(facts)
         self.steps.append(step)
+        return step
+
+    def key(self, label, keyname, settle=True, **facts):
+        """Presses a key and records what Orca said until it fell quiet."""
+        step = self.begin(label, keyname, **facts)
+        subprocess.run(["xdotool", "key", keyname], check=True, env=self.env)
         if settle:
             self.settle(step)
         return step
@@ -517,11 +520,12 @@ class Run:
         tabs = self.tab_to("answer page to History", "push button", r"^History$", 80)
         self.facts["tabs_to_history"] = tabs
         if tabs:
-            self.key("History: Space", "space", settle=False)
+            step = self.key("History: Space", "space", settle=False)
         else:
+            step = self.begin("History pressed through AT-SPI", "-")
             self.press_by_atspi(self.window(ANSWER_PAGE), "push button", r"^History$")
         self.wait_window(HISTORY, 15)
-        self.log.wait_quiet(self.log.mark(), at_least=1.0)
+        self.settle(step, at_least=1.0)
         self.dump("history", HISTORY)
         hist = self.window(HISTORY)
         buttons = [tree.name_of(b) for b in tree.find(hist, role="push button")
@@ -548,10 +552,11 @@ class Run:
 
     def pacing(self):
         page = self.window(ANSWER_PAGE)
+        step = self.begin("Pacing and Path pressed through AT-SPI", "-")
         if not page or not self.press_by_atspi(page, "push button", r"^Pacing and Path$"):
             raise RunError("no Pacing and Path button")
         self.wait_window(PACING, 15)
-        self.log.wait_quiet(self.log.mark(), at_least=1.0)
+        self.settle(step, at_least=1.0)
         self.dump("pacing", PACING)
         step = self.key("Pacing and Path: Escape", "Escape", settle=False, pacing_escape=True)
         closed = self.wait_gone(PACING, 3)
@@ -723,6 +728,13 @@ def main():
     if args.dumps:
         args.dumps = os.path.abspath(args.dumps)
     workdir = tempfile.mkdtemp(prefix="orca-check-")
+
+    def stop(signum, frame):
+        raise RunError("stopped by signal %d" % signum)
+
+    # An interrupted run still ends everything it started.
+    signal.signal(signal.SIGTERM, stop)
+    signal.signal(signal.SIGINT, stop)
     run = Run(args, workdir)
     started = time.monotonic()
     error = None
