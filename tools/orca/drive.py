@@ -255,8 +255,8 @@ class Run:
         prefs = os.path.join(self.workdir, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         here = os.path.dirname(os.path.abspath(__file__))
-        self.procs.start("orca", ["/usr/bin/python3", os.path.join(here, "run_orca.py"), self.log.path, "-u", prefs,
-                                  "-d", "main-window", "-d", "splash-window"], env=env)
+        self.orca = self.procs.start("orca", ["/usr/bin/python3", os.path.join(here, "run_orca.py"), self.log.path,
+                                              "-u", prefs, "-d", "main-window", "-d", "splash-window"], env=env)
         wait_for("Orca to start speaking", lambda: any("Screen reader on" in t for t in self.log.since(0)), 30)
         self.env = env
 
@@ -275,7 +275,8 @@ class Run:
 
     def start_program(self):
         env = dict(self.env)
-        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+        env.update(QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb",
+                   QT_MESSAGE_PATTERN="%{time h:mm:ss.zzz} %{message}")
         self.program = self.procs.start("program", [self.args.program], env=env)
         self.app = wait_for("the program on the AT-SPI bus", lambda: tree.find_app(self.app_name), 30)
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
@@ -331,6 +332,8 @@ class Run:
         """A step: what Orca says from now on belongs to it."""
         if self.program.poll() is not None:
             raise RunError("the program ended (status %s)" % self.program.returncode)
+        if self.orca.poll() is not None:
+            raise RunError("Orca ended (status %s)" % self.orca.returncode)
         step = {"label": label, "key": keyname, "mark": self.log.mark(), "focus_mark": len(self.focus)}
         step.update(facts)
         self.steps.append(step)
@@ -547,8 +550,10 @@ class Run:
         self.settle(step)
         step["closed"] = closed
         if not closed:
+            step = self.begin("History closed with its Close button through AT-SPI", "-")
             self.press_by_atspi(self.window(HISTORY), "push button", r"^Close$")
             self.wait_gone(HISTORY, 5)
+            self.settle(step)
 
     def pacing(self):
         page = self.window(ANSWER_PAGE)
