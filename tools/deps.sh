@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what this project needs from Debian 12's archive, only what is
 # missing: as root directly, otherwise through sudo.
+#   tools/deps.sh [--screen-reader] [PACKAGE...]
+# --screen-reader adds what tools/orca_check.sh needs: the AT-SPI bus and its
+# Python binding, a window manager, Orca and speech-dispatcher, and a D-Bus
+# session launcher.
 set -euo pipefail
 
 packages=(
@@ -13,6 +17,13 @@ packages=(
     libcups2-dev cups printer-driver-cups-pdf poppler-utils
     librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xdotool x11-utils imagemagick file
 )
+screen_reader=(
+    at-spi2-core python3-pyatspi openbox orca speech-dispatcher dbus-x11 dbus-daemon xvfb xdotool x11-utils
+)
+if [ "${1:-}" = "--screen-reader" ]; then
+    shift
+    packages+=("${screen_reader[@]}")
+fi
 packages+=("$@")
 
 missing=()

@@ -24,6 +24,7 @@ Binding pause();
 Binding hideTime();
 Binding endSection();
 Binding help();
+Binding timeLeft(); // speaks the time left and the pace guide's figure
 std::vector<Binding> testWindowBindings();
 
 // The intro window.

@@ -6,6 +6,12 @@
 
 namespace spoken {
 
+namespace {
+
+const QString kPaceGuide = QStringLiteral("Pace guide: question ");
+
+} // namespace
+
 QString quantity(int n, const char *unit)
 {
     return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(unit), n == 1 ? QString() : QStringLiteral("s"));
@@ -45,7 +51,7 @@ QString timeLeftSentence(testwin::TimeLeftInputs inputs)
 
 QString paceGuide(int paceQuestion)
 {
-    return QStringLiteral("Pace guide: question %1").arg(paceQuestion);
+    return kPaceGuide + QString::number(paceQuestion);
 }
 
 QString paceFigure(int paceQuestion, int paceTenths)
@@ -61,6 +67,54 @@ QString choiceName(int choice)
 QString oneLine(const QString &text)
 {
     return text.simplified();
+}
+
+QString questionHeading(int question, int count)
+{
+    return QStringLiteral("Question %1 of %2").arg(question).arg(count);
+}
+
+QString stemForReading(const QString &stem)
+{
+    QString text = stem;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // The separators in force are CR LF or a lone CR.
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace())
+            --end;
+        line.truncate(end);
+    }
+    // A line of blanks reads as a blank line.
+    while (!lines.isEmpty() && lines.front().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString questionAnnouncement(int question, int count, const QString &stem)
+{
+    const QString heading = questionHeading(question, count);
+    const QString text = oneLine(stem);
+    return text.isEmpty() ? heading : heading + QStringLiteral(". ") + text;
+}
+
+QString timeOnDemand(testwin::TimeLeftInputs inputs, int paceQuestion, int paceTenths)
+{
+    return timeLeftSentence(inputs) + QStringLiteral(". ") + kPaceGuide + paceFigure(paceQuestion, paceTenths)
+        + QLatin1Char('.');
+}
+
+QString scoreSentence(int displayedScore, int percentile, int setSize, int rightAnswers)
+{
+    return QStringLiteral("Section score: %1. Percentile: %2%. %3 of %4 correct.")
+        .arg(displayedScore)
+        .arg(percentile)
+        .arg(rightAnswers)
+        .arg(setSize);
 }
 
 } // namespace spoken

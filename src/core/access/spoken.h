@@ -6,7 +6,9 @@
 
 // What a screen reader says for the controls whose captions alone would
 // not do: the clock, which blinks by blanking, the pacing figure, the
-// answer circles without captions of their own.
+// answer circles without captions of their own; and what it is told when a
+// question arrives, when the candidate asks for the time and when the score
+// shows.
 namespace spoken {
 
 // "1 minute", "5 seconds": a count with its unit, plural but for one.
@@ -38,5 +40,26 @@ QString choiceName(int choice);
 // A text box's text as one line: line breaks and runs of blanks as single
 // spaces, none at either end.
 QString oneLine(const QString &text);
+
+// "Question 3 of 28", as the question's label reads.
+QString questionHeading(int question, int count);
+
+// The stem as a screen reader's caret walks it, line by line: the blank
+// lines the bank sets before and after it for the eye are gone, line breaks
+// of every kind are "\n", and no line ends in blanks.
+QString stemForReading(const QString &stem);
+
+// What is said when a question arrives: its heading, then its stem as one
+// line ("Question 3 of 28. A shirt that regularly sells for ...").
+QString questionAnnouncement(int question, int count, const QString &stem);
+
+// The answer to the key that asks for the time: the time left, then where
+// the pace guide stands ("Time left: 12 minutes. Pace guide: question
+// 12.3."). The clock's caption may blink or be hidden; this never is.
+QString timeOnDemand(testwin::TimeLeftInputs inputs, int paceQuestion, int paceTenths);
+
+// The answer page's score box as one sentence: "Section score: 240.
+// Percentile: 1%. 3 of 28 correct."
+QString scoreSentence(int displayedScore, int percentile, int setSize, int rightAnswers);
 
 } // namespace spoken

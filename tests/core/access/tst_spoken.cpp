@@ -4,7 +4,7 @@
 #include <QTest>
 
 // What a screen reader says for the clock, the pacing figure and the answer
-// circles.
+// circles, and what it is told of a new question, the time and the score.
 class TestSpoken : public QObject {
     Q_OBJECT
 private slots:
@@ -12,6 +12,9 @@ private slots:
     void timeLeft();
     void clockNeverSpeaksTheBlink();
     void paceAndChoices();
+    void newQuestion_data();
+    void newQuestion();
+    void timeOnDemandAndScore();
 };
 
 void TestSpoken::timeLeft_data()
@@ -70,6 +73,60 @@ void TestSpoken::paceAndChoices()
     QCOMPARE(names, QStringList({"Choice A", "Choice B", "Choice C", "Choice D", "Choice E"}));
     // A choice box's text, with the bank's separators, read as one line.
     QCOMPARE(spoken::oneLine(QStringLiteral("\r\n  x = 3\r\n\r\nand y  =  4 ")), QStringLiteral("x = 3 and y = 4"));
+}
+
+// The stem as the bank composes it, with either separator in force: what the
+// caret walks, and the announcement made when the question arrives.
+void TestSpoken::newQuestion_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("announcement"); // of question 3 of 28
+
+    QTest::newRow("leading paragraph break, CR LF")
+        << "\r\n\r\nA shirt sells for $40.\r\n\r\nWhat is the sale price?"
+        << "A shirt sells for $40.\n\nWhat is the sale price?"
+        << "Question 3 of 28. A shirt sells for $40. What is the sale price?";
+    QTest::newRow("lone CR separators") << "\r\rx > 0\ry < 0"
+                                        << "x > 0\ny < 0"
+                                        << "Question 3 of 28. x > 0 y < 0";
+    QTest::newRow("blank lines of spaces and trailing blanks") << "  \r\n \t\r\nColumn A   \r\nColumn B \r\n\r\n  "
+                                                               << "Column A\nColumn B"
+                                                               << "Question 3 of 28. Column A Column B";
+    QTest::newRow("indentation inside the stem stays") << "\r\n\r\n  a\r\n    b"
+                                                       << "  a\n    b"
+                                                       << "Question 3 of 28. a b";
+    QTest::newRow("nothing but blank lines") << "\r\n\r\n"
+                                             << ""
+                                             << "Question 3 of 28";
+    QTest::newRow("no stem") << ""
+                             << ""
+                             << "Question 3 of 28";
+}
+
+void TestSpoken::newQuestion()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, reading);
+    QFETCH(QString, announcement);
+    QCOMPARE(spoken::stemForReading(stem), reading);
+    QCOMPARE(spoken::questionAnnouncement(3, 28, stem), announcement);
+}
+
+// Asked for, the time is said even in the second the blinking caption is
+// blank, and with the pace guide's figure beside it.
+void TestSpoken::timeOnDemandAndScore()
+{
+    QVERIFY(testwin::timeLeftCaption(testwin::timeLeftInputs(4, 58)).trimmed().isEmpty());
+    QCOMPARE(spoken::timeOnDemand(spoken::timeLeftInputs(4, 58), 27, 5),
+             QStringLiteral("Time left: 4 minutes 58 seconds. Pace guide: question 27.5."));
+    QCOMPARE(spoken::timeOnDemand(spoken::timeLeftInputs(44, 0), 1, 0),
+             QStringLiteral("Time left: 44 minutes. Pace guide: question 1.0."));
+    QCOMPARE(spoken::timeOnDemand(spoken::timeLeftInputs(-1, 10), 28, 9),
+             QStringLiteral("Time left: 0 seconds. Pace guide: question 28.9."));
+    QCOMPARE(spoken::scoreSentence(240, 1, 28, 3),
+             QStringLiteral("Section score: 240. Percentile: 1%. 3 of 28 correct."));
+    QCOMPARE(spoken::questionHeading(12, 28), QStringLiteral("Question 12 of 28"));
 }
 
 QTEST_GUILESS_MAIN(TestSpoken)
