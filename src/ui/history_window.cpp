@@ -1,6 +1,7 @@
 #include "ui/history_window.h"
 
 #include "core/history/history_store.h"
+#include "core/history/live_attempt.h"
 #include "core/history/score_trend.h"
 #include "core/review/pacing_replay.h"
 #include "core/saved/prior_test_review.h"
@@ -165,7 +166,7 @@ void HistoryWindow::openSelected()
     }
     const Attempt &a = *full.value;
     restoreForReview(w_.session, toSavedTest(a));
-    w_.facts = {a.level, a.ending, a.pauseCount.value(), a.pauseSeconds.value(), a.helpSeconds.value()};
+    w_.facts = factsOf(a);
     w_.unrecorded = false;
     w_.showPastAttempt();
 }

@@ -86,7 +86,7 @@ PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
 void PacingWindow::load()
 {
     const Session &s = w_.session;
-    replay_ = review::pacingReplay(s, w_.facts.level, w_.facts.ending);
+    replay_ = review::pacingReplay(s, w_.facts.level, w_.facts.ending, w_.facts.secondsUsed);
     title_ =
         QStringLiteral("Pacing and Path: %1, test %2").arg(sectionKindName(int(s.TestKind))).arg(s.TestNumber.value());
     if (w_.facts.level)

@@ -291,7 +291,8 @@ void TestHistoryWindow::openShowsThePastAttempt()
     const review::PacingReplay &r = p.w.pacingWindow().replay();
     QCOMPARE(r.level, std::optional(SkillLevel::Low));
     QCOMPARE(r.ending, review::ReplayEnding::Finished);
-    QCOMPARE(review::replayCsv(r), review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt)));
+    QCOMPARE(review::replayCsv(r),
+             review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt, std::nullopt)));
     // An opened attempt is not recorded again.
     QCOMPARE(kept(p.history()).size(), std::size_t(1));
 }
