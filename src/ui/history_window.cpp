@@ -64,12 +64,15 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     openButton->setToolTip(QStringLiteral("Show the selected attempt's answer page and its Pacing and Path"));
     exportButton = ui::namedButton(this, "exportButton", QStringLiteral("Export CSV..."));
     deleteButton = ui::namedButton(this, "deleteButton", QStringLiteral("Delete"));
+    topicsButton = ui::namedButton(this, "topicsButton", QStringLiteral("Topics..."));
+    topicsButton->setToolTip(QStringLiteral("Results by topic and the missed questions of your attempts"));
     closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(deleteButton);
+    buttons->addWidget(topicsButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -84,6 +87,7 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     connect(openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
+    connect(topicsButton, &QPushButton::clicked, this, &HistoryWindow::showTopics);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -175,6 +179,11 @@ void HistoryWindow::exportCsv()
 {
     fileexport::saveText(w_.platform, QStringLiteral("Export CSV"), QStringLiteral("history.csv"),
                          QStringLiteral("CSV (*.csv)"), attemptsCsv(attempts_));
+}
+
+void HistoryWindow::showTopics()
+{
+    w_.showTopicsWindow();
 }
 
 void HistoryWindow::deleteSelected()

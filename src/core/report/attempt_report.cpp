@@ -100,17 +100,18 @@ AttemptReport attemptReport(const Session &s, const review::PacingReplay &r, con
 
     out.title = QStringLiteral("Test Cadentor report: ") + attemptLabel(facts.recordedAt, kind, number, facts.level);
     out.fileStem = fileStem(facts.recordedAt, kind, number, shown);
+    // The attempt on the left, its result on the right.
     out.header = {
         {QStringLiteral("Date and time"),
          facts.recordedAt.isValid() ? facts.recordedAt.toString(kDateFormat) : kNotSaved},
         {QStringLiteral("Test"), QStringLiteral("%1, test %2").arg(sectionKindName(kind)).arg(number)},
         {QStringLiteral("Skill level"), facts.level ? levelName(facts.level) : QStringLiteral("not known")},
+        {QStringLiteral("How it ended"), endingCell(r)},
         {QStringLiteral("Score"), QString::number(shown)},
         {QStringLiteral("Percentile"), QString::number(result.percentile)},
         {QStringLiteral("Right answers"),
          QStringLiteral("%1 of %2").arg(result.right.total()).arg(review::questionCount(s))},
         {QStringLiteral("Time used"), timeUsedCell(r)},
-        {QStringLiteral("How it ended"), endingCell(r)},
     };
 
     out.columns = {QStringLiteral("Question"),     QStringLiteral("Topic"), QStringLiteral("Your answer"),

@@ -43,8 +43,8 @@ struct QuestionLine {
 };
 
 struct AttemptReport {
-    QString title; // "Test Cadentor report: " and the attempt's label
-    std::vector<HeaderItem> header;
+    QString title;                  // "Test Cadentor report: " and the attempt's label
+    std::vector<HeaderItem> header; // the attempt, then its result
     QStringList columns;
     std::vector<QuestionLine> questions; // 1..SetSize
     TopicResults topics;                 // of this attempt alone

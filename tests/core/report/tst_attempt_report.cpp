@@ -64,11 +64,11 @@ void TestAttemptReport::liveSectionEndedEarly()
                  QStringLiteral("Date and time: 2026-12-13 04:19"),
                  QStringLiteral("Test: GRE Math, test 1"),
                  QStringLiteral("Skill level: Medium"),
+                 QStringLiteral("How it ended: Ended early"),
                  QStringLiteral("Score: %1").arg(score),
                  QStringLiteral("Percentile: %1").arg(content.result.percentile),
                  QStringLiteral("Right answers: %1 of 28").arg(content.right.total()),
                  QStringLiteral("Time used: 23:45"),
-                 QStringLiteral("How it ended: Ended early"),
              }));
 
     QCOMPARE(r.columns,
@@ -124,9 +124,9 @@ void TestAttemptReport::savedTestSaysWhatItLacks()
     const QStringList header = headerText(r);
     QCOMPARE(header[0], QStringLiteral("Date and time: not saved with a test"));
     QCOMPARE(header[2], QStringLiteral("Skill level: not known"));
-    QCOMPARE(header[6],
+    QCOMPARE(header[3], QStringLiteral("How it ended: before the last question (not saved with a test)"));
+    QCOMPARE(header[7],
              QStringLiteral("Time used: 22:23 to the last confirmation (the time used is not saved with a test)"));
-    QCOMPARE(header[7], QStringLiteral("How it ended: before the last question (not saved with a test)"));
     // Without a level there is no guide to give seconds; without a look-up every item is untagged.
     QCOMPARE(r.questions[0].cells[5], QString());
     QCOMPARE(r.questions[0].cells[1], QStringLiteral("not tagged"));
