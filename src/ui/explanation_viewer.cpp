@@ -47,6 +47,7 @@ ExplanationViewer::ExplanationViewer(QWidget *parent) : QWidget(parent)
 
     text = ui::named<QPlainTextEdit>(this, QStringLiteral("explanationText"));
     text->setReadOnly(true);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the lines wrap
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(kTextPoints);
     text->setFont(f);

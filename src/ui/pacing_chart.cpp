@@ -434,7 +434,7 @@ void paintPath(QPainter &p, const review::PacingReplay &r, const Frames &f)
     legend.add([](QPainter &q, const QRectF &b) { startMarker(q, b.center()); },
                QStringLiteral("start, %1").arg(r.startScore.text()));
     legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, pen(kThresholdColour, 1.5)); },
-               QStringLiteral("score where the next set changes"));
+               QStringLiteral("score where the next set changes \u2192 the section score it gives at the end"));
 
     paintPathAxes(p, r, f, m);
 
@@ -459,10 +459,15 @@ void paintPath(QPainter &p, const review::PacingReplay &r, const Frames &f)
         p.setPen(pen(kThresholdColour, 1.5));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(QColor::fromRgba(kThresholdColour).darker(130));
+        // The threshold and the section score it gives at the end of a full
+        // section (the note below says so in words).
         const QString label = i < r.thresholdScores.size()
-            ? QStringLiteral("%1, section score %2 at the end").arg(t.text()).arg(r.thresholdScores[i])
+            ? QStringLiteral("%1 \u2192 %2").arg(t.text()).arg(r.thresholdScores[i])
             : t.text();
-        p.drawText(QRectF(plot.right() - 244, y - 15, 242, 13), Qt::AlignRight | Qt::AlignBottom, label);
+        const double width = QFontMetricsF(p.font()).horizontalAdvance(label) + 4;
+        const QRectF box(plot.right() - width - 2, y - 14, width, 12);
+        p.fillRect(box, QColor(255, 255, 255, 200));
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
     }
 
     // The score: a thin line from the start through every question, a

@@ -33,7 +33,7 @@ class BarsView : public QWidget {
 public:
     BarsView(const report::TopicResults &results, QWidget *parent) : QWidget(parent), results_(results)
     {
-        setMinimumHeight(150);
+        setMinimumHeight(100);
     }
 
 protected:
@@ -105,11 +105,17 @@ TopicsWindow::TopicsWindow(Coordinator &windows) : w_(windows), items_(report::b
     topicsChart->setAccessibleName(QStringLiteral("Share right by topic"));
     topicsTable =
         table(this, "topicsTable",
-              {QStringLiteral("Topic"), QStringLiteral("Seen"), QStringLiteral("Right"),
-               QStringLiteral("Share right (others)"), QStringLiteral("Median time (others)"),
-               QStringLiteral("Median ratio to the guide (others)"), QStringLiteral("Share right, last attempts")});
-    topicsTable->setToolTip(QStringLiteral("In brackets: the same figure for every other question; the last "
-                                           "attempts run oldest first"));
+              {QStringLiteral("Topic"), QStringLiteral("Seen"), QStringLiteral("Right"), QStringLiteral("Share right"),
+               QStringLiteral("Median time"), QStringLiteral("Median ratio"), QStringLiteral("Last attempts")});
+    topicsTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    topicsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *tableNote = new QLabel(QStringLiteral("In brackets: the same figure for every other question. Seen: "
+                                                "questions whose item was shown; ratio: time over the pacing "
+                                                "guide's seconds; last attempts: the share right in each of the "
+                                                "last %1, oldest first.")
+                                     .arg(report::kRecentAttempts),
+                                 this);
+    tableNote->setWordWrap(true);
     missedTable = table(this, "missedTable", report::missedColumns());
     missedTable->setToolTip(kPrompt);
     explanation = new ExplanationViewer(this);
@@ -129,8 +135,10 @@ TopicsWindow::TopicsWindow(Coordinator &windows) : w_(windows), items_(report::b
     auto *topicsLayout = new QVBoxLayout(topicsPart);
     topicsLayout->setContentsMargins(0, 0, 4, 0);
     topicsLayout->addWidget(partHeading(topicsPart, QStringLiteral("Results by topic")));
-    topicsLayout->addWidget(topicsChart, 3);
-    topicsLayout->addWidget(topicsTable, 2);
+    topicsLayout->addWidget(topicsChart);
+    topicsLayout->addWidget(topicsTable);
+    topicsLayout->addWidget(tableNote);
+    topicsLayout->addStretch();
 
     auto *missedPart = new QWidget(this);
     auto *missedLayout = new QVBoxLayout(missedPart);
@@ -143,7 +151,7 @@ TopicsWindow::TopicsWindow(Coordinator &windows) : w_(windows), items_(report::b
     split->setChildrenCollapsible(false);
     split->addWidget(topicsPart);
     split->addWidget(missedPart);
-    split->setSizes({600, 560});
+    split->setSizes({640, 560});
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(exportTopicsButton);
@@ -156,7 +164,7 @@ TopicsWindow::TopicsWindow(Coordinator &windows) : w_(windows), items_(report::b
     layout->addLayout(choiceRow);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
-    resize(1180, 720);
+    resize(1200, 660);
 
     connect(attemptsChoice, &QComboBox::currentIndexChanged, this, &TopicsWindow::choiceChanged);
     // Enter and a double click both activate a row.
@@ -209,6 +217,7 @@ void TopicsWindow::choiceChanged()
                                    .arg(missed_.size()));
     fillTopics();
     fillMissed();
+    topicsChart->setFixedHeight(int(topicbars::preferredHeight(results_) * 1.5) + 8);
     topicsChart->update();
     explanation->showPrompt(missed_.empty() ? QString() : kPrompt);
     exportTopicsButton->setEnabled(results_.attempts > 0);
@@ -240,6 +249,9 @@ void TopicsWindow::fillTopics()
         fillRow(row++, report::topicLabel(t), t.figures, t.others, report::recentText(t));
     fillRow(row, QStringLiteral("every question"), results_.all, report::Figures(), QString());
     topicsTable->resizeColumnsToContents();
+    // Every row in sight, and no room below them.
+    topicsTable->setFixedHeight(topicsTable->horizontalHeader()->height() + topicsTable->verticalHeader()->length()
+                                + 2 * topicsTable->frameWidth());
 }
 
 void TopicsWindow::fillMissed()

@@ -374,11 +374,10 @@ void TestPacingWindow::reportPdfHasItsPagesWordsAndRows()
     QVERIFY2(second.contains(QStringLiteral("Pacing and Path: GRE Math, test 1, Medium level")), qPrintable(second));
     for (const QString &words : {shown.window().replay().inWords, shown.window().replay().pathNote})
         QVERIFY2(second.contains(words), qPrintable(words));
-    for (const QString &label :
-         {QStringLiteral("minutes into the section"), QStringLiteral("adaptive score"), QStringLiteral("harder set"),
-          QStringLiteral("Medium guide, in force"), QStringLiteral("34.2, section score 520 at the end"),
-          QStringLiteral("question 21, 8:00"), QStringLiteral("Results by topic in this attempt"),
-          QStringLiteral("not tagged 21 ")})
+    for (const QString &label : {QStringLiteral("minutes into the section"), QStringLiteral("adaptive score"),
+                                 QStringLiteral("harder set"), QStringLiteral("Medium guide, in force"),
+                                 QStringLiteral("34.2 \u2192 520"), QStringLiteral("question 21, 8:00"),
+                                 QStringLiteral("Results by topic in this attempt"), QStringLiteral("not tagged 21 ")})
         QVERIFY2(second.contains(label), qPrintable(label));
 
     // No large empty area: both pages are used down to near their foot.
