@@ -60,6 +60,7 @@ public:
     }
     void openUrl(const QUrl &) override {}
     bool printImage(const QImage &, QString *) override { return true; }
+    bool printPdf(const QByteArray &, const QString &, QString *) override { return true; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     int screenWidthTwips() override { return screenTwips; }
     void end() override {}
@@ -175,6 +176,10 @@ public:
     }
     void openUrl(const QUrl &url) override { real.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
+    bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override
+    {
+        return real.printPdf(pdf, title, error);
+    }
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override
     {
         return real.saveFileName(caption, suggestedPath, filter);

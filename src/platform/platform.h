@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QImage;
 class QUrl;
 
@@ -40,6 +41,10 @@ public:
     // scaled to fit the page, without a dialog. Returns false and says why
     // when there is no printer or the job fails.
     virtual bool printImage(const QImage &image, QString *error) = 0;
+    // Prints a whole PDF document (a report of several pages, drawn at the
+    // paper's own size) on the default printer without a dialog, as a job
+    // named `title`. Returns false and says why as printImage does.
+    virtual bool printPdf(const QByteArray &pdf, const QString &title, QString *error) = 0;
     // Asks where to save a file, starting at `suggestedPath` (a folder and a
     // file name). `filter` is a dialog filter ("PDF files (*.pdf)"). An empty
     // path: the candidate cancelled.

@@ -66,32 +66,65 @@ void QtPlatform::openUrl(const QUrl &url)
     QDesktopServices::openUrl(url);
 }
 
-// The image goes onto a PDF page of the printer's paper size, scaled to fit
-// the printable area, and the PDF is handed to the print service as a job
-// for the default printer. The job is submitted here rather than through
-// QPrinter's own print-service path, which reports success even when the
-// service turns the job down.
-bool QtPlatform::printImage(const QImage &image, QString *error)
+namespace {
+
+using Destination = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)>;
+
+// The default printer; none, with the reason, when there is no such printer.
+Destination defaultDestination(QString &why)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    std::unique_ptr<cups_dest_t, void (*)(cups_dest_t *)> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
-                                                               [](cups_dest_t *d) { cupsFreeDests(1, d); });
+    Destination dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr),
+                     [](cups_dest_t *d) { cupsFreeDests(1, d); });
     if (!dest) {
         const ipp_status_t status = cupsLastError();
         if (status > IPP_STATUS_OK_EVENTS_COMPLETE && status != IPP_STATUS_ERROR_NOT_FOUND)
-            return fail(QStringLiteral("No default printer could be found (%1).")
-                            .arg(QString::fromLocal8Bit(cupsLastErrorString())));
-        return fail(QStringLiteral("No default printer is set up on this computer."));
+            why = QStringLiteral("No default printer could be found (%1).")
+                      .arg(QString::fromLocal8Bit(cupsLastErrorString()));
+        else
+            why = QStringLiteral("No default printer is set up on this computer.");
     }
+    return dest;
+}
+
+// Hands a PDF file to the print service as a job for the printer. The job is
+// submitted here rather than through QPrinter's own print-service path,
+// which reports success even when the service turns the job down. Empty
+// when the service took it, else why not.
+QString submit(const cups_dest_t &dest, const QString &pdfPath, const QString &title)
+{
+    const QByteArray file = QFile::encodeName(pdfPath);
+    const QByteArray jobTitle = title.toLocal8Bit();
+    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, dest.name, file.constData(), jobTitle.constData(), dest.num_options,
+                       dest.options)
+        == 0)
+        return QStringLiteral("The printer \"%1\" did not take the print job (%2).")
+            .arg(QString::fromLocal8Bit(dest.name), QString::fromLocal8Bit(cupsLastErrorString()));
+    return {};
+}
+
+bool failed(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+} // namespace
+
+// The image goes onto a PDF page of the printer's paper size, scaled to fit
+// the printable area, and the PDF is handed to the print service as a job
+// for the default printer.
+bool QtPlatform::printImage(const QImage &image, QString *error)
+{
+    QString why;
+    const Destination dest = defaultDestination(why);
+    if (!dest)
+        return failed(error, why);
     const QString name = QString::fromLocal8Bit(dest->name);
 
     QTemporaryFile pdf(QDir(QDir::tempPath()).filePath(QStringLiteral("cadentor-print-XXXXXX.pdf")));
     if (!pdf.open())
-        return fail(QStringLiteral("The page could not be prepared (%1).").arg(pdf.errorString()));
+        return failed(error, QStringLiteral("The page could not be prepared (%1).").arg(pdf.errorString()));
     pdf.close();
 
     QPrinter printer(QPrinter::HighResolution);
@@ -104,7 +137,7 @@ bool QtPlatform::printImage(const QImage &image, QString *error)
     printer.setDocName(title);
     QPainter painter;
     if (!painter.begin(&printer))
-        return fail(QStringLiteral("The page could not be prepared."));
+        return failed(error, QStringLiteral("The page could not be prepared."));
     const QRect page = painter.viewport();
     QSize size = image.size();
     size.scale(page.size(), Qt::KeepAspectRatio);
@@ -112,16 +145,24 @@ bool QtPlatform::printImage(const QImage &image, QString *error)
     painter.setWindow(image.rect());
     painter.drawImage(0, 0, image);
     if (!painter.end())
-        return fail(QStringLiteral("The page could not be prepared."));
+        return failed(error, QStringLiteral("The page could not be prepared."));
 
-    const QByteArray file = QFile::encodeName(pdf.fileName());
-    const QByteArray jobTitle = title.toLocal8Bit();
-    if (cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, file.constData(), jobTitle.constData(), dest->num_options,
-                       dest->options)
-        == 0)
-        return fail(QStringLiteral("The printer \"%1\" did not take the print job (%2).")
-                        .arg(name, QString::fromLocal8Bit(cupsLastErrorString())));
-    return true;
+    why = submit(*dest, pdf.fileName(), title);
+    return why.isEmpty() || failed(error, why);
+}
+
+bool QtPlatform::printPdf(const QByteArray &pdf, const QString &title, QString *error)
+{
+    QString why;
+    const Destination dest = defaultDestination(why);
+    if (!dest)
+        return failed(error, why);
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("cadentor-print-XXXXXX.pdf")));
+    if (!file.open() || file.write(pdf) != pdf.size() || !file.flush())
+        return failed(error, QStringLiteral("The pages could not be prepared (%1).").arg(file.errorString()));
+    file.close();
+    why = submit(*dest, file.fileName(), title);
+    return why.isEmpty() || failed(error, why);
 }
 
 QString QtPlatform::saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter)

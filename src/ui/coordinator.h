@@ -2,6 +2,7 @@
 
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
+#include "core/report/item_lookup.h"
 #include "core/session/build_config.h"
 
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // answer page records it when first built, and clears this.
     bool unrecorded = false;
 
+    // The topic of an item of a practice test's bank, for the views by topic;
+    // the bank's own tags unless set otherwise.
+    report::TopicLookup topicOf = bank::topicOf;
+
     // The history file: HistoryStore::defaultPath() unless set otherwise.
     QString historyPath() const { return historyPath_.isEmpty() ? HistoryStore::defaultPath() : historyPath_; }
     void setHistoryPath(const QString &path) { historyPath_ = path; }
@@ -44,9 +49,12 @@ public:
     // Built from the record and the facts each time it is shown.
     virtual void showPacingWindow() = 0;
     virtual void showHistoryWindow() = 0;
+    // Read from the history each time it is shown.
+    virtual void showTopicsWindow() = 0;
     // A past attempt is in the record and the facts: its answer page built
-    // anew in place of any other, as a review shows one, with its Pacing and
-    // Path window.
+    // anew in place of any other, as a review shows one and as clean as a
+    // first build, its title naming the attempt, with its Pacing and Path
+    // window.
     virtual void showPastAttempt() = 0;
 
 private:

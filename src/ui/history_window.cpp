@@ -1,9 +1,12 @@
 #include "ui/history_window.h"
 
 #include "core/history/history_store.h"
+#include "core/history/live_attempt.h"
 #include "core/history/score_trend.h"
+#include "core/intro/test_choice.h"
 #include "core/review/pacing_replay.h"
 #include "core/saved/prior_test_review.h"
+#include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
 #include "ui/coordinator.h"
@@ -63,12 +66,15 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     openButton->setToolTip(QStringLiteral("Show the selected attempt's answer page and its Pacing and Path"));
     exportButton = ui::namedButton(this, "exportButton", QStringLiteral("Export CSV..."));
     deleteButton = ui::namedButton(this, "deleteButton", QStringLiteral("Delete"));
+    topicsButton = ui::namedButton(this, "topicsButton", QStringLiteral("Topics..."));
+    topicsButton->setToolTip(QStringLiteral("Results by topic and the missed questions of your attempts"));
     closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(openButton);
     buttons->addWidget(exportButton);
     buttons->addWidget(deleteButton);
+    buttons->addWidget(topicsButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -83,6 +89,7 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
     connect(openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);
     connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
+    connect(topicsButton, &QPushButton::clicked, this, &HistoryWindow::showTopics);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -137,10 +144,15 @@ const Attempt *HistoryWindow::selected() const
     return row >= 0 && row < int(attempts_.size()) ? &attempts_[std::size_t(row)] : nullptr;
 }
 
-// The bank of this program holds the items of its own section only.
+// The program holds the items of its own section only, but of every
+// practice test of it: an attempt of another practice test opens once the
+// record is switched to that test.
 bool HistoryWindow::opensHere(const Attempt &a) const
 {
-    return a.testKind == int(w_.session.TestKind) && a.testNumber == w_.session.TestNumber;
+    const int testNumber = w_.session.TestNumber;
+    return a.testKind == int(w_.session.TestKind)
+        && (a.testNumber == testNumber
+            || (practicetests::isPracticeTest(a.testNumber) && practicetests::isPracticeTest(testNumber)));
 }
 
 void HistoryWindow::selectionChanged()
@@ -164,8 +176,10 @@ void HistoryWindow::openSelected()
         return;
     }
     const Attempt &a = *full.value;
+    if (a.testNumber != w_.session.TestNumber)
+        introtexts::choosePracticeTest(w_.session, a.testNumber, factsOf(a).level);
     restoreForReview(w_.session, toSavedTest(a));
-    w_.facts = {a.level, a.ending, a.pauseCount.value(), a.pauseSeconds.value(), a.helpSeconds.value()};
+    w_.facts = factsOf(a);
     w_.unrecorded = false;
     w_.showPastAttempt();
 }
@@ -174,6 +188,11 @@ void HistoryWindow::exportCsv()
 {
     fileexport::saveText(w_.platform, QStringLiteral("Export CSV"), QStringLiteral("history.csv"),
                          QStringLiteral("CSV (*.csv)"), attemptsCsv(attempts_));
+}
+
+void HistoryWindow::showTopics()
+{
+    w_.showTopicsWindow();
 }
 
 void HistoryWindow::deleteSelected()

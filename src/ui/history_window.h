@@ -15,8 +15,8 @@ class Coordinator;
 
 // "History": every attempt kept, newest first, with a score trend. A
 // selected attempt can be opened again (its answer page and its Pacing and
-// Path window), and deleted after a question; the table exports as CSV.
-// Not modal.
+// Path window), and deleted after a question; the table exports as CSV;
+// Topics opens the results by topic and the missed questions. Not modal.
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +33,7 @@ public:
     QPushButton *openButton;
     QPushButton *exportButton;
     QPushButton *deleteButton;
+    QPushButton *topicsButton;
     QPushButton *closeButton;
 
     // As listed, newest first.
@@ -42,6 +43,7 @@ public slots:
     void openSelected();
     void exportCsv();
     void deleteSelected();
+    void showTopics();
 
 private slots:
     void selectionChanged();

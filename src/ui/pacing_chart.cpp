@@ -3,13 +3,9 @@
 #include "core/review/pacing_replay.h"
 #include "ui/chart_style.h"
 
-#include <QFile>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -20,23 +16,24 @@ namespace pacingchart {
 
 namespace {
 
-// --- the design sheet, 800 x 760 ---
+// --- the design sheet, 800 x 820 ---
 constexpr double kSheetMargin = 16;
-constexpr double kPlotLeft = 96;
+constexpr double kPlotLeft = 112;
 constexpr double kPlotRight = 776;
 constexpr double kTitleTop = 8;
 constexpr double kPaceHeaderTop = 38;
 constexpr double kPaceLegendTop = 58;
 constexpr double kPaceTop = 84;
 constexpr double kPaceBottom = 300;
-constexpr double kLevelNoteTop = 334;
-constexpr double kPathHeaderTop = 360;
-constexpr double kPathLegendTop = 380;
-constexpr double kPathTop = 406;
-constexpr double kPathBottom = 572;
-constexpr double kSetTrackTop = 594;
+constexpr double kNotesTop = 334; // two lines at most
+constexpr double kPathHeaderTop = 372;
+constexpr double kPathLegendTop = 392;
+constexpr double kPathTop = 418;
+constexpr double kPathBottom = 588;
+constexpr double kSetTrackTop = 626;
 constexpr double kSetRowHeight = 12;
-constexpr double kWordsTop = 650;
+constexpr double kPathNoteTop = 682; // two lines
+constexpr double kWordsTop = 720;
 
 using chartstyle::font;
 using chartstyle::kGrid;
@@ -70,6 +67,8 @@ QString endLabel(const review::PacingReplay &r)
     case review::ReplayEnding::Finished:
         return QStringLiteral("finished %1").arg(at);
     case review::ReplayEnding::EndedEarly:
+        if (!r.timeUsedKnown)
+            return QStringLiteral("ended early, last confirmed %1").arg(at);
         return QStringLiteral("ended early %1").arg(at);
     case review::ReplayEnding::TimeOut:
         return QStringLiteral("time out %1").arg(at);
@@ -115,11 +114,11 @@ void endMarker(QPainter &p, QPointF top)
     p.drawPath(arrow);
 }
 
-// A row of legend entries from the plots' left edge: a sample drawn in a
-// 22 x 12 box, then its words.
+// A row of legend entries from near the sheet's left edge: a sample drawn
+// in a 22 x 12 box, then its words.
 class Legend {
 public:
-    Legend(QPainter &p, double top) : p_(p), top_(top), x_(kPlotLeft) {}
+    Legend(QPainter &p, double top) : p_(p), top_(top), x_(kSheetMargin + 20) {}
 
     void add(const std::function<void(QPainter &, const QRectF &)> &sample, const QString &text)
     {
@@ -167,6 +166,28 @@ void drawUprightTitle(QPainter &p, const QRectF &plot, const QString &text)
 }
 
 // --- the pace replay ---
+
+QPen unfinishedPen()
+{
+    QPen p = pen(kCandidateColour, 2.5, Qt::CustomDashLine);
+    p.setDashPattern({1.2, 1.2});
+    return p;
+}
+
+// "question 11, 1:22" over the stretch, where it fits.
+void paintUnfinishedLabel(QPainter &p, const review::UnfinishedStretch &u, QPointF from, QPointF to)
+{
+    p.setFont(font(10));
+    const QString text =
+        QStringLiteral("question %1, %2").arg(u.question).arg(review::clockText(u.toSecond - u.fromSecond));
+    const double width = QFontMetricsF(p.font()).horizontalAdvance(text) + 4;
+    if (to.x() - from.x() < width)
+        return;
+    const QRectF box((from.x() + to.x() - width) / 2, from.y() - 17, width, 13);
+    p.fillRect(box, QColor(255, 255, 255, 220));
+    p.setPen(QColor::fromRgba(kCandidateColour));
+    p.drawText(box, Qt::AlignCenter, text);
+}
 
 struct PaceMap {
     const Frames &f;
@@ -242,6 +263,9 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
         legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, pen(kGuideColour, 1.5)); },
                    QStringLiteral("Low, Medium and High guides"));
     }
+    if (r.unfinished)
+        legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, unfinishedPen()); },
+                   QStringLiteral("not confirmed"));
     legend.add(
         [](QPainter &q, const QRectF &b) {
             q.setPen(pen(kEndMarker, 1.2, Qt::DashLine));
@@ -286,10 +310,20 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
         stairs << m.at(pt.second, done) << m.at(pt.second, pt.questions);
         done = pt.questions;
     }
-    stairs << m.at(std::max(r.endSecond, r.staircase.empty() ? 0 : r.staircase.back().second), done);
+    const int lastConfirmed = r.staircase.empty() ? 0 : r.staircase.back().second;
+    if (!r.unfinished)
+        stairs << m.at(std::max(r.endSecond, lastConfirmed), done);
     p.setPen(pen(kCandidateColour, 2.5));
     p.drawPolyline(stairs);
+    // The question left on the screen: its own stretch, up to the end.
+    if (r.unfinished) {
+        p.setPen(unfinishedPen());
+        p.drawLine(m.at(r.unfinished->fromSecond, done), m.at(r.unfinished->toSecond, done));
+    }
     p.restore();
+    if (r.unfinished)
+        paintUnfinishedLabel(p, *r.unfinished, m.at(r.unfinished->fromSecond, done),
+                             m.at(r.unfinished->toSecond, done));
 
     // How the section ended, and when. The label stands low beside the
     // line, where the staircase has long left the axis.
@@ -306,10 +340,12 @@ void paintPace(QPainter &p, const review::PacingReplay &r, const Frames &f)
     p.fillRect(labelBox.adjusted(-2, 0, 2, 0), QColor(255, 255, 255, 220));
     p.drawText(labelBox, (leftOfLine ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, label);
 
-    if (!r.levelNote.isEmpty()) {
+    const QString notes = QStringList{r.levelNote, r.endNote}.join(QLatin1Char(' ')).trimmed();
+    if (!notes.isEmpty()) {
         p.setFont(font(11, false, true));
         p.setPen(QColor::fromRgba(kText));
-        p.drawText(QRectF(plot.left(), kLevelNoteTop, plot.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, r.levelNote);
+        p.drawText(QRectF(plot.left(), kNotesTop, plot.width(), kPathHeaderTop - kNotesTop - 4),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, notes);
     }
 }
 
@@ -331,7 +367,7 @@ void paintPathAxes(QPainter &p, const review::PacingReplay &r, const Frames &f, 
     const int span = int(f.pathHigh - f.pathLow);
     const int step = span > 40 ? 10 : 5;
     p.setFont(font(10));
-    for (int v = int(f.pathLow); v <= int(f.pathHigh); v += step) {
+    for (int v = int(std::ceil(f.pathLow / step)) * step; v <= int(f.pathHigh); v += step) {
         const double y = m.y(v);
         p.setPen(pen(kGrid, 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -352,6 +388,10 @@ void paintPathAxes(QPainter &p, const review::PacingReplay &r, const Frames &f, 
         if (q % every == 0 || q == 1)
             p.drawText(QRectF(m.x(q) - 15, plot.bottom() + 3, 30, 13), Qt::AlignHCenter | Qt::AlignTop,
                        QString::number(q));
+    p.setFont(font(11));
+    p.drawText(QRectF(plot.left(), plot.bottom() + 16, plot.width(), 14), Qt::AlignHCenter | Qt::AlignTop,
+               QStringLiteral("question; below, the set its item came from"));
+    drawUprightTitle(p, plot, QStringLiteral("adaptive score"));
 
     // The set each question's item came from: one row per set, hardest on top.
     const int sets = int(r.bands.size());
@@ -394,7 +434,7 @@ void paintPath(QPainter &p, const review::PacingReplay &r, const Frames &f)
     legend.add([](QPainter &q, const QRectF &b) { startMarker(q, b.center()); },
                QStringLiteral("start, %1").arg(r.startScore.text()));
     legend.add([](QPainter &q, const QRectF &b) { lineSample(q, b, pen(kThresholdColour, 1.5)); },
-               QStringLiteral("score where the next set changes"));
+               QStringLiteral("score where the next set changes \u2192 the section score it gives at the end"));
 
     paintPathAxes(p, r, f, m);
 
@@ -413,12 +453,21 @@ void paintPath(QPainter &p, const review::PacingReplay &r, const Frames &f)
                    Qt::AlignRight | Qt::AlignVCenter, r.bands[band]);
     }
     p.setFont(font(10, true));
-    for (const Tenths t : r.thresholds) {
+    for (std::size_t i = 0; i < r.thresholds.size(); ++i) {
+        const Tenths t = r.thresholds[i];
         const double y = m.y(t.toDouble());
         p.setPen(pen(kThresholdColour, 1.5));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(QColor::fromRgba(kThresholdColour).darker(130));
-        p.drawText(QRectF(plot.right() - 44, y - 15, 42, 13), Qt::AlignRight | Qt::AlignBottom, t.text());
+        // The threshold and the section score it gives at the end of a full
+        // section (the note below says so in words).
+        const QString label = i < r.thresholdScores.size()
+            ? QStringLiteral("%1 \u2192 %2").arg(t.text()).arg(r.thresholdScores[i])
+            : t.text();
+        const double width = QFontMetricsF(p.font()).horizontalAdvance(label) + 4;
+        const QRectF box(plot.right() - width - 2, y - 14, width, 12);
+        p.fillRect(box, QColor(255, 255, 255, 200));
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, label);
     }
 
     // The score: a thin line from the start through every question, a
@@ -436,6 +485,11 @@ void paintPath(QPainter &p, const review::PacingReplay &r, const Frames &f)
         else
             wrongMarker(p, line[qsizetype(i) + 1]);
     }
+
+    p.setFont(font(11, false, true));
+    p.setPen(QColor::fromRgba(kText));
+    p.drawText(QRectF(plot.left(), kPathNoteTop, plot.width(), kWordsTop - kPathNoteTop - 4),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.pathNote);
 }
 
 } // namespace
@@ -448,8 +502,10 @@ Frames frames(const review::PacingReplay &r)
     f.paceQuestions = std::max(r.setSize, 1);
     f.pathPlot = QRectF(QPointF(kPlotLeft, kPathTop), QPointF(kPlotRight, kPathBottom));
     f.pathQuestions = std::max({r.setSize, int(r.path.size()), 1});
-    double low = r.startScore.toDouble();
-    double high = low;
+    // The section's whole reach, so every attempt is drawn on one scale; a
+    // record that strays outside it still shows every point.
+    double low = std::min(r.reachLow, r.startScore).toDouble();
+    double high = std::max(r.reachHigh, r.startScore).toDouble();
     for (const Tenths t : r.thresholds) {
         low = std::min(low, t.toDouble());
         high = std::max(high, t.toDouble());
@@ -487,30 +543,6 @@ void paint(QPainter &painter, const QRectF &target, const review::PacingReplay &
         QRectF(kSheetMargin, kWordsTop, kDesignSize.width() - 2 * kSheetMargin, kDesignSize.height() - kWordsTop - 4),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.inWords);
     painter.restore();
-}
-
-QString writePdf(const QString &path, const review::PacingReplay &r, const QString &title)
-{
-    // QPdfWriter says nothing when its file cannot be made; opening it first
-    // gives the reason.
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            return probe.errorString();
-    }
-    QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
-    writer.setResolution(1200);
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Test Cadentor"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return QStringLiteral("the PDF could not be started");
-    paint(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())), r, title);
-    if (!painter.end())
-        return QStringLiteral("the PDF could not be finished");
-    return {};
 }
 
 } // namespace pacingchart

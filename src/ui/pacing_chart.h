@@ -18,7 +18,7 @@ struct PacingReplay;
 // keep their proportions at any size and resolution.
 namespace pacingchart {
 
-inline constexpr QSizeF kDesignSize{800, 760};
+inline constexpr QSizeF kDesignSize{800, 820};
 
 // Colours from the Okabe-Ito set, told apart with the common colour-vision
 // deficiencies; right and wrong also differ in shape (disc and cross).
@@ -47,9 +47,5 @@ Frames frames(const review::PacingReplay &r);
 // Paints the whole picture into `target`, kept to the design's proportions
 // and centred across it, on white. `title` heads it.
 void paint(QPainter &painter, const QRectF &target, const review::PacingReplay &r, const QString &title);
-
-// Writes the picture as a one-page A4 PDF (vector, text as text). Empty
-// when written, else why not.
-QString writePdf(const QString &path, const review::PacingReplay &r, const QString &title);
 
 } // namespace pacingchart

@@ -7,9 +7,9 @@
 #include "ui/file_export.h"
 #include "ui/named_widget.h"
 #include "ui/pacing_chart.h"
+#include "ui/report_pages.h"
 
 #include <QHBoxLayout>
-#include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -86,11 +86,14 @@ PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
 void PacingWindow::load()
 {
     const Session &s = w_.session;
-    replay_ = review::pacingReplay(s, w_.facts.level, w_.facts.ending);
+    replay_ = review::pacingReplay(s, w_.facts.level, w_.facts.ending, w_.facts.secondsUsed);
     title_ =
         QStringLiteral("Pacing and Path: %1, test %2").arg(sectionKindName(int(s.TestKind))).arg(s.TestNumber.value());
     if (w_.facts.level)
         title_ += QStringLiteral(", %1 level").arg(levelName(w_.facts.level));
+    report_ = report::attemptReport(s, replay_, w_.facts, w_.topicOf);
+    setWindowTitle(kWindowTitle + QStringLiteral(": ")
+                   + report::attemptLabel(w_.facts.recordedAt, int(s.TestKind), s.TestNumber, w_.facts.level));
     chart->setAccessibleDescription(replay_.inWords);
     chart->update();
 }
@@ -98,30 +101,26 @@ void PacingWindow::load()
 void PacingWindow::savePdf()
 {
     const QString command = QStringLiteral("Save as PDF");
-    const QString path =
-        fileexport::askPath(w_.platform, command, QStringLiteral("pacing-and-path.pdf"), QStringLiteral("PDF (*.pdf)"));
+    const QString path = fileexport::askPath(w_.platform, command, report_.fileStem + QStringLiteral(".pdf"),
+                                             QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const QString why = pacingchart::writePdf(path, replay_, title_);
+    const QString why = reportpages::writeFile(path, {report_, replay_, title_});
     if (!why.isEmpty())
         fileexport::tellNotWritten(w_.platform, command, path, why);
 }
 
 void PacingWindow::exportCsv()
 {
-    fileexport::saveText(w_.platform, QStringLiteral("Export CSV"), QStringLiteral("pacing-and-path.csv"),
-                         QStringLiteral("CSV (*.csv)"), review::replayCsv(replay_));
+    fileexport::saveText(w_.platform, QStringLiteral("Export CSV"), report_.fileStem + QStringLiteral(".csv"),
+                         QStringLiteral("CSV (*.csv)"), report::questionsCsv(report_));
 }
 
-// Through the program's one printing path: an image on the default
-// printer, at twice the design's size so the lines stay sharp on paper.
+// The same pages as the PDF, on the default printer.
 void PacingWindow::print()
 {
-    QImage image((pacingchart::kDesignSize * 2).toSize(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    pacingchart::paint(painter, image.rect(), replay_, title_);
-    painter.end();
-    QString error;
-    if (!w_.platform.printImage(image, &error))
+    const QByteArray pdf = reportpages::pdfBytes({report_, replay_, title_});
+    QString error = QStringLiteral("the report could not be prepared.");
+    if (pdf.isEmpty() || !w_.platform.printPdf(pdf, report_.title, &error))
         w_.platform.information(QStringLiteral("Nothing was printed: %1").arg(error), QStringLiteral("Print"));
 }

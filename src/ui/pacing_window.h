@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/report/attempt_report.h"
 #include "core/review/pacing_replay.h"
 
 #include <QWidget>
@@ -8,8 +9,10 @@ class QPushButton;
 class Coordinator;
 
 // "Pacing and Path": the replay of the section on the answer page, painted
-// from the record and what is known of its level and ending, with its
-// paragraph; saved as a PDF, exported as CSV or printed. Not modal.
+// from the record and what is known of its level, ending and time used,
+// with its paragraph. Save as PDF and Print give the whole report of the
+// attempt (its header, every question, the charts, the topics); Export CSV
+// its table of questions. Not modal.
 class PacingWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +23,7 @@ public:
     void load();
 
     const review::PacingReplay &replay() const { return replay_; }
+    const report::AttemptReport &report() const { return report_; }
     const QString &chartTitle() const { return title_; }
 
     QWidget *chart;
@@ -36,5 +40,6 @@ public slots:
 private:
     Coordinator &w_;
     review::PacingReplay replay_;
+    report::AttemptReport report_;
     QString title_;
 };

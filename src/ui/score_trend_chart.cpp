@@ -13,7 +13,7 @@ namespace {
 constexpr double kLeft = 52;
 constexpr double kRight = 18;
 constexpr double kTop = 30;
-constexpr double kBottom = 24;
+constexpr double kBottom = 36; // the time of day, and the date below it
 
 using chartstyle::kGrid;
 using chartstyle::kQuiet;
@@ -131,10 +131,7 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
     p.setPen(QPen(QColor::fromRgba(kLine), 1.2));
     p.drawPolyline(line);
 
-    // Dates under the markers, as many as fit side by side.
     p.setFont(chartstyle::font(10));
-    const double slot = plot.width() / count;
-    const int every = std::max(1, int(std::ceil(70 / slot)));
     for (int i = 0; i < count; ++i) {
         const TrendPoint &t = trend_.points[std::size_t(i)];
         if (selected_ == t.id) {
@@ -143,10 +140,13 @@ void ScoreTrendChart::paintEvent(QPaintEvent *)
             p.drawEllipse(line[i], 9, 9);
         }
         marker(p, line[i], t.level);
-        if (i % every == 0 || i == count - 1) {
-            p.setPen(QColor::fromRgba(kQuiet));
-            p.drawText(QRectF(line[i].x() - 40, plot.bottom() + 4, 80, 14), Qt::AlignHCenter | Qt::AlignTop,
-                       t.recordedAt.toString(QStringLiteral("d MMM yyyy")));
-        }
+    }
+    // Under the markers, as many as fit side by side.
+    const double slot = plot.width() / count;
+    p.setPen(QColor::fromRgba(kQuiet));
+    for (const TrendLabel &label : trendLabels(trend_, int(std::ceil(70 / slot)))) {
+        const double x = line[label.index].x();
+        p.drawText(QRectF(x - 40, plot.bottom() + 4, 80, 14), Qt::AlignHCenter | Qt::AlignTop, label.time);
+        p.drawText(QRectF(x - 40, plot.bottom() + 17, 80, 14), Qt::AlignHCenter | Qt::AlignTop, label.date);
     }
 }

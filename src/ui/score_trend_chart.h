@@ -9,7 +9,8 @@
 // The History window's score trend, painted by hand like the pacing chart:
 // one marker per attempt, oldest on the left, its shape telling the skill
 // level (triangle Low, disc Medium, square High, diamond not known), the
-// selected attempt ringed.
+// selected attempt ringed; each marked with its time of day, and the date
+// where a new day begins.
 class ScoreTrendChart : public QWidget {
 public:
     explicit ScoreTrendChart(QWidget *parent = nullptr);

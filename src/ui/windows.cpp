@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include "core/report/attempt_report.h"
+#include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
@@ -7,6 +9,7 @@
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/test_window.h"
+#include "ui/topics_window.h"
 
 Windows::Windows(Session &s, Platform &p, BuildConfig c) : Coordinator(s, p, c) {}
 
@@ -16,6 +19,7 @@ Windows::~Windows()
     delete printWindow_.data();
     delete pacingWindow_.data();
     delete historyWindow_.data();
+    delete topicsWindow_.data();
 }
 
 void Windows::start()
@@ -65,6 +69,11 @@ PacingWindow &Windows::pacingWindow()
 HistoryWindow &Windows::historyWindow()
 {
     return created<HistoryWindow>(historyWindow_, *this);
+}
+
+TopicsWindow &Windows::topicsWindow()
+{
+    return created<TopicsWindow>(topicsWindow_, *this);
 }
 
 SplashWindow &Windows::createSplash()
@@ -122,13 +131,29 @@ void Windows::showHistoryWindow()
     window.raise();
 }
 
+void Windows::showTopicsWindow()
+{
+    const bool made = hasTopicsWindow();
+    TopicsWindow &window = topicsWindow();
+    if (made)
+        window.load();
+    window.show();
+    window.raise();
+}
+
 void Windows::showPastAttempt()
 {
     if (introWindow_)
         introWindow_->hide();
     // The page is built from the record once, when it is made: a new record
-    // takes a new page.
+    // takes a new page, and the help the page before had open or shut is
+    // not this page's.
     answerPage_.reset();
-    showAnswerPage();
+    session.HelpShown.reset();
+    AnswerPage &page = answerPage();
+    page.setWindowTitle(
+        QStringLiteral("ANSWER PAGE: ")
+        + report::attemptLabel(facts.recordedAt, int(session.TestKind), session.TestNumber, facts.level));
+    page.show();
     showPacingWindow();
 }

@@ -13,6 +13,7 @@ class PrintWindow;
 class SplashWindow;
 class PacingWindow;
 class HistoryWindow;
+class TopicsWindow;
 
 // The program's windows. A window is created when first referenced and
 // its load step runs once, right after creation and before it is shown;
@@ -32,6 +33,7 @@ public:
     PrintWindow &printWindow();
     PacingWindow &pacingWindow();
     HistoryWindow &historyWindow();
+    TopicsWindow &topicsWindow();
 
     // The splash while it is open; null once closed.
     SplashWindow *splash() const;
@@ -42,6 +44,7 @@ public:
     bool hasPrintWindow() const;
     bool hasPacingWindow() const { return !pacingWindow_.isNull(); }
     bool hasHistoryWindow() const { return !historyWindow_.isNull(); }
+    bool hasTopicsWindow() const { return !topicsWindow_.isNull(); }
 
     void showIntroWindow() override;
     void showTestWindow() override;
@@ -50,6 +53,7 @@ public:
     void openSplash() override { createSplash(); }
     void showPacingWindow() override;
     void showHistoryWindow() override;
+    void showTopicsWindow() override;
     void showPastAttempt() override;
 
 private:
@@ -60,4 +64,5 @@ private:
     QPointer<SplashWindow> splash_;
     QPointer<PacingWindow> pacingWindow_; // each freed when the user closes it
     QPointer<HistoryWindow> historyWindow_;
+    QPointer<TopicsWindow> topicsWindow_;
 };

@@ -9,6 +9,7 @@
 #include "ui/answer_page.h"
 #include "ui/candidate_prompts.h"
 #include "ui/intro_window.h"
+#include "ui/pacing_window.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
@@ -41,6 +42,10 @@ public:
     }
     void openUrl(const QUrl &url) override { fake.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
+    bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override
+    {
+        return real.printPdf(pdf, title, error);
+    }
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override
     {
         return fake.saveFileName(caption, suggestedPath, filter);
@@ -98,6 +103,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void answerPageAndPrintWindowArriveAsPdf();
+    void pacingReportArrivesWhole();
     void refusedJobAndMissingPrinterAreReported();
 
 private:
@@ -190,6 +196,48 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     const QImage textSheet = pageImage(pdfs.at(1), scratch_.path());
     QCOMPARE(tinted(textSheet, Tint::Green), 0);
     QVERIFY(tinted(pageImage(pdfs.at(0), scratch_.path()), Tint::Green) > 0); // the page's green explanation buttons
+}
+
+// The Pacing and Path window's Print: the whole report, both its pages, as
+// one job.
+void TestRealPrinting::pacingReportArrivesWhole()
+{
+    fixtures::SaveFolder folder;
+    Session saved;
+    fixtures::finished(saved);
+    FakePlatform savePlatform;
+    QVERIFY(saveTest(saved, savePlatform));
+
+    Session s;
+    RealPrinter platform;
+    Windows w(s, platform);
+    w.start();
+    w.splash()->closeTimerElapsed();
+    platform.fake.answerNext(Platform::kYes);
+    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(w.answerPage().pacingButton, Qt::LeftButton);
+    const QStringList before = cups_->pdfs();
+    QTest::mouseClick(w.pacingWindow().printButton, Qt::LeftButton);
+    for (const FakePlatform::Box &box : platform.fake.boxes)
+        QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
+
+    // The server names its files after the job, so the new one is found by
+    // name, and read once written whole.
+    QString pdf;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     QStringList added = cups_->pdfs();
+                     for (const QString &old : before)
+                         added.removeAll(old);
+                     pdf = added.isEmpty() ? QString() : added.front();
+                     return !pdf.isEmpty() && complete(pdf);
+                 },
+                 120000),
+             qPrintable(cups_->log()));
+    QVERIFY2(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Test_Cadentor_report")), qPrintable(pdf));
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    QVERIFY(darkPixels(pageImage(pdf, scratch_.path())) > 100);
 }
 
 void TestRealPrinting::refusedJobAndMissingPrinterAreReported()

@@ -163,6 +163,17 @@ bool FakePlatform::printImage(const QImage &image, QString *error)
     return true;
 }
 
+bool FakePlatform::printPdf(const QByteArray &pdf, const QString &title, QString *error)
+{
+    if (printFails) {
+        if (error)
+            *error = printError;
+        return false;
+    }
+    printedPdfs.push_back({pdf, title});
+    return true;
+}
+
 QString FakePlatform::saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter)
 {
     saveDialogs.push_back({caption, suggestedPath, filter});

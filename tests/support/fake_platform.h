@@ -47,6 +47,11 @@ public:
     int beeps = 0;
     std::vector<QUrl> launched;
     std::vector<QImage> printed;
+    struct PrintedPdf {
+        QByteArray pdf;
+        QString title;
+    };
+    std::vector<PrintedPdf> printedPdfs;
     struct SaveDialog {
         QString caption;
         QString suggestedPath;
@@ -66,6 +71,7 @@ public:
     std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
     void openUrl(const QUrl &url) override { launched.push_back(url); }
     bool printImage(const QImage &image, QString *error) override;
+    bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override;
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override { return screenTwips; }
     void end() override { ++ends; }

@@ -16,6 +16,7 @@
 #include "ui/pacing_window.h"
 #include "ui/score_trend_chart.h"
 #include "ui/splash_window.h"
+#include "ui/topics_window.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
@@ -152,6 +153,8 @@ private slots:
     void reviewOfASavedTestIsNotRecorded();
     void attemptsNewestFirst();
     void openShowsThePastAttempt();
+    void pastAttemptOpensCleanEveryTime();
+    void topicsButtonOpensTheTopicsWindow();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void exportWritesTheTable();
@@ -291,9 +294,76 @@ void TestHistoryWindow::openShowsThePastAttempt()
     const review::PacingReplay &r = p.w.pacingWindow().replay();
     QCOMPARE(r.level, std::optional(SkillLevel::Low));
     QCOMPARE(r.ending, review::ReplayEnding::Finished);
-    QCOMPARE(review::replayCsv(r), review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt)));
+    QCOMPARE(review::replayCsv(r),
+             review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt, std::nullopt)));
     // An opened attempt is not recorded again.
     QCOMPARE(kept(p.history()).size(), std::size_t(1));
+}
+
+// An attempt opened again after other pages (its help shut, an explanation
+// shown, another attempt opened with its help left open) shows the very
+// same pixels, under a title that names it.
+void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
+{
+    Program p;
+    for (const auto &[when, level, answers] :
+         {std::tuple{"2024-05-01T09:00:00+02:00", SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR")},
+          std::tuple{"2024-05-01T15:30:00+02:00", SkillLevel::Medium, QStringLiteral("RWRWRWRWRW")}}) {
+        Session played;
+        fixtures::playSection(played, level, answers, QList<int>(answers.size(), 85));
+        SectionFacts facts;
+        facts.level = level;
+        facts.ending = answers.size() == 28 ? SectionEnd::Finished : SectionEnd::EndedEarly;
+        Attempt a = liveAttempt(played, review::buildAnswerPage(played).result, facts);
+        a.recordedAt = at(when);
+        QVERIFY(record(p.history(), a) > 0);
+    }
+    HistoryWindow &window = p.openHistory();
+    auto open = [&](int row) {
+        selectRow(window, row);
+        window.openButton->click();
+        return &p.w.answerPage();
+    };
+
+    AnswerPage *page = open(1);
+    QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 09:00, GRE Math test 1, Low level"));
+    QCOMPARE(p.w.pacingWindow().windowTitle(),
+             QStringLiteral("Pacing and Path: 2024-05-01 09:00, GRE Math test 1, Low level"));
+    const QImage firstPage = page->grab().toImage();
+    const QImage firstChart = p.w.pacingWindow().chart->grab().toImage();
+    const QMap<QString, QString> firstControls = pageOf(page);
+
+    page->helpButton->click();
+    page->row(3).explainButton->click();
+    page = open(0);
+    QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 15:30, GRE Math test 1, Medium level"));
+    page->helpButton->click();
+    page->helpButton->click();
+
+    page = open(1);
+    QCOMPARE(pageOf(page), firstControls);
+    QCOMPARE(page->grab().toImage(), firstPage);
+    QCOMPARE(p.w.pacingWindow().chart->grab().toImage(), firstChart);
+    QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 09:00, GRE Math test 1, Low level"));
+}
+
+// The History window's Topics button stands clear of its other controls
+// and opens the Topics window.
+void TestHistoryWindow::topicsButtonOpensTheTopicsWindow()
+{
+    Program p;
+    HistoryWindow &window = p.openHistory();
+    QVERIFY(window.topicsButton->isVisible());
+    for (QWidget *other : window.findChildren<QWidget *>()) {
+        if (other == window.topicsButton || !other->isVisible() || other->isAncestorOf(window.topicsButton)
+            || window.topicsButton->isAncestorOf(other))
+            continue;
+        const QRect mine(window.topicsButton->mapTo(&window, QPoint(0, 0)), window.topicsButton->size());
+        const QRect theirs(other->mapTo(&window, QPoint(0, 0)), other->size());
+        QVERIFY2(!mine.intersects(theirs), qPrintable(other->objectName()));
+    }
+    window.topicsButton->click();
+    QVERIFY(p.w.hasTopicsWindow() && p.w.topicsWindow().isVisible());
 }
 
 void TestHistoryWindow::deleteAsksFirst_data()

@@ -4,6 +4,8 @@
 #include "support/test_window_fixture.h"
 #include "support/window_test_main.h"
 
+#include "core/history/live_attempt.h"
+#include "core/report/attempt_report.h"
 #include "core/review/pacing_replay.h"
 #include "core/saved/saved_test_file.h"
 #include "core/session/session.h"
@@ -15,6 +17,7 @@
 #include "ui/twips.h"
 #include "ui/windows.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -102,21 +105,58 @@ QString readText(const QString &path)
 }
 
 // The program's windows over a record played without them, as the answer
-// page of a live section would have it.
+// page of a live section would have it once it recorded the section: its
+// time used (the clock's, unless given) and the moment it was recorded.
 struct Shown {
     Session s;
     FakePlatform fake;
     Windows w{s, fake};
 
-    Shown(SkillLevel level, SectionEnd ending, const QString &answers, const QList<int> &spent)
+    Shown(SkillLevel level, SectionEnd ending, const QString &answers, const QList<int> &spent, int secondsUsed = -1)
     {
         fixtures::playSection(s, level, answers, spent);
         w.facts.level = level;
         w.facts.ending = ending;
+        w.facts.secondsUsed = secondsUsed >= 0 ? secondsUsed : sectionTimeUsed(s, ending);
+        w.facts.recordedAt = kRecorded;
         w.showPacingWindow();
     }
     PacingWindow &window() { return w.pacingWindow(); }
+    static inline const QDateTime kRecorded{QDate(2026, 12, 13), QTime(4, 19, 40), Qt::OffsetFromUTC, 3600};
 };
+
+bool hasTools(const QStringList &tools)
+{
+    return std::all_of(tools.begin(), tools.end(),
+                       [](const QString &t) { return !QStandardPaths::findExecutable(t).isEmpty(); });
+}
+
+// One page of a PDF as text, laid out as on the page: a table row is a line.
+QStringList pageLines(const QString &pdf, int page)
+{
+    const QString text = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                  QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+    QStringList lines;
+    for (const QString &line : text.split(u'\n'))
+        lines << line.simplified();
+    return lines;
+}
+
+// How far down the page its last mark lies, as a share of the page.
+double inkedDepth(const QString &pdf, int page, const QString &folder)
+{
+    const QString stem = QDir(folder).filePath(QStringLiteral("page%1").arg(page));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), pdf, stem});
+    const QImage image(stem + QStringLiteral(".png"));
+    for (int y = image.height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                return double(y + 1) / image.height();
+    return 0;
+}
 
 } // namespace
 
@@ -133,7 +173,7 @@ private slots:
     void rightAndWrongDifferInShape();
     void edgeRecordsDraw_data();
     void edgeRecordsDraw();
-    void pdfIsOneA4PageWithTheWords();
+    void reportPdfHasItsPagesWordsAndRows();
     void csvFollowsTheRecord();
     void cancelledDialogWritesNothing();
     void printsOnTheDefaultPrinter();
@@ -215,17 +255,22 @@ void TestPacingWindow::edgeRecordsDraw_data()
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QList<int>>("spent");
     QTest::addColumn<SectionEnd>("ending");
+    QTest::addColumn<int>("secondsUsed"); // -1: the clock's
     QTest::addColumn<int>("endSecond");
     QTest::addColumn<bool>("anyRight");
     QTest::addColumn<bool>("anyWrong");
 
-    QTest::newRow("ended at question 1") << QString() << QList<int>{} << SectionEnd::EndedEarly << 0 << false << false;
+    QTest::newRow("ended at question 1") << QString() << QList<int>{} << SectionEnd::EndedEarly << -1 << 0 << false
+                                         << false;
     QTest::newRow("time out at question 1")
-        << QString() << QList<int>{} << SectionEnd::TimeOut << 2700 << false << false;
-    QTest::newRow("every answer wrong") << QString(28, u'W') << QList<int>(28, 60) << SectionEnd::Finished << 1680
+        << QString() << QList<int>{} << SectionEnd::TimeOut << -1 << 2700 << false << false;
+    QTest::newRow("every answer wrong") << QString(28, u'W') << QList<int>(28, 60) << SectionEnd::Finished << -1 << 1680
                                         << false << true;
     QTest::newRow("ended early after 10")
-        << QStringLiteral("RWRWRWRWRW") << QList<int>(10, 100) << SectionEnd::EndedEarly << 1000 << true << true;
+        << QStringLiteral("RWRWRWRWRW") << QList<int>(10, 100) << SectionEnd::EndedEarly << -1 << 1000 << true << true;
+    // 6:40 on question 11 before End Section: its own stretch, up to the end.
+    QTest::newRow("ended early on question 11") << QStringLiteral("RWRWRWRWRW") << QList<int>(10, 100)
+                                                << SectionEnd::EndedEarly << 1400 << 1400 << true << true;
 }
 
 void TestPacingWindow::edgeRecordsDraw()
@@ -233,9 +278,10 @@ void TestPacingWindow::edgeRecordsDraw()
     QFETCH(QString, answers);
     QFETCH(QList<int>, spent);
     QFETCH(SectionEnd, ending);
+    QFETCH(int, secondsUsed);
     QFETCH(int, endSecond);
 
-    Shown shown(SkillLevel::Medium, ending, answers, spent);
+    Shown shown(SkillLevel::Medium, ending, answers, spent, secondsUsed);
     PacingWindow &window = shown.window();
     QVERIFY(window.isVisible());
     const review::PacingReplay &r = window.replay();
@@ -251,9 +297,23 @@ void TestPacingWindow::edgeRecordsDraw()
     for (int y = int(f.pacePlot.top()); y < int(f.pacePlot.bottom()); ++y)
         dark += qGray(image.pixel(std::min(endX, image.width() - 1), y)) < 140;
     QVERIFY2(dark > f.pacePlot.height() / 2, qPrintable(QString::number(dark)));
-    // The path plot holds right discs and wrong crosses as answered; the
-    // score scale reaches every point (the all-wrong path ends below zero).
-    QVERIFY(f.pathLow <= r.startScore.toDouble());
+    // The question left on the screen is dotted from the last confirmation
+    // to the end: the candidate's colour on its level, with gaps.
+    if (r.unfinished && r.unfinished->toSecond - r.unfinished->fromSecond > 200) {
+        const double level = double(r.path.size());
+        int on = 0;
+        int off = 0;
+        for (int second = r.unfinished->fromSecond + 40; second < r.unfinished->toSecond - 40; ++second) {
+            const QPointF at = pacePoint(f, second, level);
+            near(image.pixel(at.toPoint()), pacingchart::kCandidateColour, 120) ? ++on : ++off;
+        }
+        QVERIFY2(on > 10 && off > 10, qPrintable(QStringLiteral("%1 on, %2 off").arg(on).arg(off)));
+    }
+    // The path plot holds right discs and wrong crosses as answered, on the
+    // section's own scale, which reaches every point (the all-wrong path
+    // ends below zero).
+    QCOMPARE(f.pathLow, -5.0);
+    QCOMPARE(f.pathHigh, 65.0);
     for (const review::PathStep &step : r.path)
         QVERIFY(step.scoreAfter.toDouble() >= f.pathLow && step.scoreAfter.toDouble() <= f.pathHigh);
     QTEST(pixelsOf(image, f.pathPlot, pacingchart::kCandidateColour) > 0, "anyRight");
@@ -262,70 +322,116 @@ void TestPacingWindow::edgeRecordsDraw()
     QVERIFY(!window.chart->grab().toImage().isNull());
 }
 
-void TestPacingWindow::pdfIsOneA4PageWithTheWords()
+// The whole report: page 1 the header and every question, page 2 the
+// charts, their words and the topics, each page filled to its foot.
+void TestPacingWindow::reportPdfHasItsPagesWordsAndRows()
 {
+    if (!hasTools({QStringLiteral("pdfinfo"), QStringLiteral("pdftotext"), QStringLiteral("pdftoppm")}))
+        QSKIP("poppler-utils (pdfinfo, pdftotext, pdftoppm) are not installed");
     const QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
-    Shown shown(SkillLevel::Medium, SectionEnd::Finished, kPattern, patternTimes());
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    Shown shown(SkillLevel::Medium, SectionEnd::EndedEarly, kPattern.left(20), patternTimes().mid(0, 20), 2400);
     shown.fake.savePaths.push_back(pdf);
     shown.window().savePdfButton->click();
 
+    const report::AttemptReport &report = shown.window().report();
     QCOMPARE(shown.fake.saveDialogs.size(), std::size_t(1));
     const QString suggested = shown.fake.saveDialogs[0].suggestedPath;
     QCOMPARE(QFileInfo(suggested).absolutePath(),
              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
-    QVERIFY(suggested.endsWith(QStringLiteral(".pdf")));
+    QCOMPARE(QFileInfo(suggested).fileName(), report.fileStem + QStringLiteral(".pdf"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Test Cadentor 2026-12-13 04-19 GRE Math 1 \\d{3}$"))
+                 .match(report.fileStem)
+                 .hasMatch(),
+             qPrintable(report.fileStem));
     QVERIFY(shown.fake.boxes.empty());
 
     const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
     QVERIFY2(info.contains(
                  QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))),
              qPrintable(info));
 
-    // Text as text (a picture of the chart would give none), the paragraph
-    // whole: pdftotext breaks its lines where the page does.
-    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
-    QVERIFY2(text.contains(QStringLiteral("Pacing and Path: GRE Math, test 1, Medium level")), qPrintable(text));
-    QVERIFY2(text.contains(shown.window().replay().inWords), qPrintable(text));
-    for (const QString &label : {QStringLiteral("minutes into the section"), QStringLiteral("harder set"),
-                                 QStringLiteral("Medium guide, in force"), QStringLiteral("34.2")})
-        QVERIFY2(text.contains(label), qPrintable(label));
+    // Page 1: the header, label beside value, and one line per question with
+    // its cells in the table's order.
+    const QStringList first = pageLines(pdf, 1);
+    const QString firstText = first.join(u' ');
+    QVERIFY2(firstText.contains(report.title), qPrintable(firstText));
+    QCOMPARE(report.header.size(), std::size_t(8));
+    for (const report::HeaderItem &h : report.header)
+        QVERIFY2(firstText.contains(h.label + u' ' + h.value), qPrintable(h.label));
+    QVERIFY(firstText.contains(QStringLiteral("Time used 40:00")));
+    QVERIFY(first.contains(report.columns.join(u' ')));
+    QCOMPARE(report.questions.size(), std::size_t(28));
+    for (const report::QuestionLine &row : report.questions) {
+        QStringList cells = row.cells;
+        cells.removeAll(QString());
+        QVERIFY2(first.contains(cells.join(u' ')), qPrintable(cells.join(u' ')));
+    }
+
+    // Page 2: the chart's words, its axes and notes, and the topics.
+    const QString second = pageLines(pdf, 2).join(u' ').simplified();
+    QVERIFY2(second.contains(QStringLiteral("Pacing and Path: GRE Math, test 1, Medium level")), qPrintable(second));
+    for (const QString &words : {shown.window().replay().inWords, shown.window().replay().pathNote})
+        QVERIFY2(second.contains(words), qPrintable(words));
+    for (const QString &label : {QStringLiteral("minutes into the section"), QStringLiteral("adaptive score"),
+                                 QStringLiteral("harder set"), QStringLiteral("Medium guide, in force"),
+                                 QStringLiteral("34.2 \u2192 520"), QStringLiteral("question 21, 8:00"),
+                                 QStringLiteral("Results by topic in this attempt"), QStringLiteral("not tagged 21 ")})
+        QVERIFY2(second.contains(label), qPrintable(label));
+
+    // No large empty area: both pages are used down to near their foot.
+    for (const int page : {1, 2}) {
+        const double depth = inkedDepth(pdf, page, folder.path());
+        QVERIFY2(depth > 0.85, qPrintable(QStringLiteral("page %1 ends at %2").arg(page).arg(depth)));
+    }
 }
 
 void TestPacingWindow::csvFollowsTheRecord()
 {
     const QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("path.csv"));
-    Shown shown(SkillLevel::Medium, SectionEnd::EndedEarly, kPattern.left(12), patternTimes().mid(0, 12));
+    Shown shown(SkillLevel::Medium, SectionEnd::EndedEarly, kPattern.left(12), patternTimes().mid(0, 12), 1500);
     shown.fake.savePaths.push_back(csv);
     shown.window().exportCsvButton->click();
-    QVERIFY(shown.fake.saveDialogs[0].suggestedPath.endsWith(QStringLiteral(".csv")));
+    QCOMPARE(QFileInfo(shown.fake.saveDialogs[0].suggestedPath).fileName(),
+             shown.window().report().fileStem + QStringLiteral(".csv"));
 
+    // The report's table: every question of the section, in its columns.
     const QStringList lines = readText(csv).split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), 1 + 12 + 1); // header, the confirmed questions, the last line's end
-    QCOMPARE(lines.front(),
-             QStringLiteral("question,bank index,set,your answer,right answer,right,minutes,seconds,"
-                            "ratio,score after"));
+    QCOMPARE(lines.size(), 1 + 28 + 1); // header, the questions, the last line's end
+    QCOMPARE(lines.front(), QStringLiteral("Question,Topic,Your answer,Right answer,Time,Guide (s),Ratio,Set"));
     QVERIFY(lines.back().isEmpty());
     const Session &s = shown.s;
     const QStringList setNames = {QStringLiteral("easier"), QStringLiteral("middle"), QStringLiteral("harder")};
+    const auto letter = [](int choice) { return QString(QChar(u'A' + choice - 1)); };
     for (int q = 1; q <= 12; ++q) {
         const QStringList f = lines[q].split(u',');
-        QCOMPARE(f.size(), 10);
+        QCOMPARE(f.size(), 8);
         QCOMPARE(f[0], QString::number(q));
-        QCOMPARE(f[1], QString::number(s.BankIndex[q]));
-        QCOMPARE(f[2], setNames[(s.BankIndex[q] - q) / 28]);
-        const QChar answer(u'A' + s.Answers[q] - 1);
-        const QChar key(u'A' + s.CorrectAnswer[s.BankIndex[q]] - 1);
-        QCOMPARE(f[3], QString(answer));
-        QCOMPARE(f[4], QString(key));
-        QCOMPARE(f[5], kPattern[q - 1] == u'R' ? QStringLiteral("yes") : QStringLiteral("no"));
-        QCOMPARE(f[6], QString::number(s.SpentMinutes[q]));
-        QCOMPARE(f[7], QString::number(s.SpentSeconds[q]));
-        QCOMPARE(f[8].toDouble(), s.TimeRatio[q].value());
+        QCOMPARE(f[1], QStringLiteral("not tagged")); // the bank carries no topics yet
+        QCOMPARE(f[3], letter(s.CorrectAnswer[s.BankIndex[q]]));
+        QCOMPARE(f[5], QString::number(s.PaceSchedule[q] - s.PaceSchedule[q - 1]));
+        QCOMPARE(f[7], setNames[(s.BankIndex[q] - q) / 28]);
+        if (q == 13) { // on the screen at the end: its own time, no ratio
+            QCOMPARE(f[2], letter(s.Answers[q]) + QStringLiteral(", not confirmed"));
+            QCOMPARE(f[4], review::clockText(1500 - (11 * 80 + 400)));
+            QCOMPARE(f[6], QString());
+            continue;
+        }
+        QCOMPARE(f[2], letter(s.Answers[q]));
+        QCOMPARE(f[2] == f[3], kPattern[q - 1] == u'R');
+        QCOMPARE(f[4], QStringLiteral("%1:%2").arg(s.SpentMinutes[q]).arg(s.SpentSeconds[q], 2, 10, QLatin1Char('0')));
+        QCOMPARE(f[6].toDouble(), s.TimeRatio[q].value());
     }
-    QCOMPARE(lines[12].split(u',').back(), s.AbilityScore.value().text());
+    // On the screen at the end: its choice not confirmed, its own time (1500
+    // seconds used, 1280 of them confirmed), no ratio.
+    const auto guide = [&s](int q) { return QString::number(s.PaceSchedule[q] - s.PaceSchedule[q - 1]); };
+    QCOMPARE(lines[13],
+             QStringLiteral("13,not tagged,\"%1, not confirmed\",%2,3:40,%3,,%4")
+                 .arg(letter(s.Answers[13]), letter(s.CorrectAnswer[s.BankIndex[13]]), guide(13),
+                      setNames[(s.BankIndex[13] - 13) / 28]));
+    QCOMPARE(lines[14], QStringLiteral("14,,not reached,,,%1,,").arg(guide(14)));
 }
 
 void TestPacingWindow::cancelledDialogWritesNothing()
@@ -346,15 +452,23 @@ void TestPacingWindow::cancelledDialogWritesNothing()
     QVERIFY(!QFile::exists(blocked));
 }
 
+// Print gives the same two pages as Save as PDF, as one job.
 void TestPacingWindow::printsOnTheDefaultPrinter()
 {
     Shown shown(SkillLevel::High, SectionEnd::Finished, kPattern, patternTimes());
     shown.window().printButton->click();
-    QCOMPARE(shown.fake.printed.size(), std::size_t(1));
-    const QImage printed = shown.fake.printed[0];
-    QCOMPARE(printed.size(), (pacingchart::kDesignSize * 2).toSize());
-    // The picture itself, at twice the size: the orange guide is there.
-    QVERIFY(pixelsOf(printed, printed.rect(), pacingchart::kGuideInForceColour) > 0);
+    QVERIFY(shown.fake.printed.empty());
+    QCOMPARE(shown.fake.printedPdfs.size(), std::size_t(1));
+    const FakePlatform::PrintedPdf &job = shown.fake.printedPdfs[0];
+    QCOMPARE(job.title, shown.window().report().title);
+    QVERIFY(job.pdf.startsWith("%PDF-"));
+    if (hasTools({QStringLiteral("pdfinfo")})) {
+        const QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        QVERIFY(fixtures::writeAll(pdf, job.pdf));
+        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+    }
 
     shown.fake.printFails = true;
     shown.window().printButton->click();
@@ -432,7 +546,8 @@ void TestPacingWindow::afterAReviewOfAPriorTest()
     QCOMPARE(window.chartTitle(), QStringLiteral("Pacing and Path: GRE Math, test 1"));
     QCOMPARE(r.ending, review::ReplayEnding::BeforeLastQuestion);
     // Everything the file keeps is replayed as it was played.
-    QCOMPARE(review::replayCsv(r), review::replayCsv(review::pacingReplay(played, std::nullopt, std::nullopt)));
+    QCOMPARE(review::replayCsv(r),
+             review::replayCsv(review::pacingReplay(played, std::nullopt, std::nullopt, std::nullopt)));
     QCOMPARE(int(r.path.size()), 20);
     // No guide is drawn as the one in force.
     QCOMPARE(pixelsOf(render(r), QRectF(QPointF(0, 0), pacingchart::kDesignSize), pacingchart::kGuideInForceColour), 0);

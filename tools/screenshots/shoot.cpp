@@ -36,7 +36,7 @@
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
 // (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow,
-// PacingWindow, HistoryWindow, Windows),
+// PacingWindow, HistoryWindow, TopicsWindow, Windows),
 // their members and their header files. After a rename or a move, update
 // this section only.
 // ============================================================================
@@ -54,6 +54,7 @@
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/test_window.h"
+#include "ui/topics_window.h"
 #include "ui/windows.h"
 
 #include <QPushButton>
@@ -97,8 +98,9 @@ void keepHistoryIn(Run &r, const QString &fileName)
 
 // Copies every attempt of one history into another, dated one after the
 // other from `first` a day apart, so pictures of the history do not change
-// with the day they are taken.
-void copyHistoryDated(const QString &from, const QString &to, const QDateTime &first)
+// with the day they are taken; from attempt `secondTestFrom` on (oldest
+// first) they count as practice test 2.
+void copyHistoryDated(const QString &from, const QString &to, const QDateTime &first, int secondTestFrom = 1 << 30)
 {
     HistoryStore source(scratchFolder() + QLatin1Char('/') + from);
     HistoryStore target(scratchFolder() + QLatin1Char('/') + to);
@@ -106,11 +108,14 @@ void copyHistoryDated(const QString &from, const QString &to, const QDateTime &f
     if (!all)
         return;
     QDateTime at = first;
+    int copied = 0;
     for (auto a = all.value->rbegin(); a != all.value->rend(); ++a) {
         auto full = source.attempt(a->id);
         if (!full)
             continue;
         full.value->recordedAt = at;
+        if (copied++ >= secondTestFrom)
+            full.value->testNumber = 2;
         target.record(*full.value);
         at = at.addDays(2).addSecs(3 * 3600 + 17 * 60);
     }
@@ -265,6 +270,37 @@ QWidget *pacingWindow(Run &r)
     return r.windows->hasPacingWindow() ? &r.windows->pacingWindow() : nullptr;
 }
 
+// Topics of the pictures' own, by bank index, so the pictures do not change
+// when the bank's tags do.
+void useOwnTopics(Run &r)
+{
+    r.windows->topicOf = [](int, int bankIndex) {
+        return std::optional(bank::kTopics[std::size_t((bankIndex / 2 + bankIndex / 5) % 4)]);
+    };
+}
+
+// The History window's Topics: the Topics window.
+QWidget *pressTopics(Run &r)
+{
+    r.windows->historyWindow().topicsButton->click();
+    return r.windows->hasTopicsWindow() ? &r.windows->topicsWindow() : nullptr;
+}
+
+// The explanation of a missed question of the Topics window, as Enter on its
+// row shows it: the first wrong answer to `question` of practice test
+// `testNumber`.
+void explainMissed(Run &r, int testNumber, int question)
+{
+    TopicsWindow &window = r.windows->topicsWindow();
+    for (std::size_t row = 0; row < window.missed().size(); ++row) {
+        const report::QuestionOutcome &o = window.missed()[row].outcome;
+        if (o.testNumber == testNumber && o.question == question) {
+            window.explainRow(int(row));
+            return;
+        }
+    }
+}
+
 } // namespace program
 // ============================================================================
 // END WINDOW ADAPTER
@@ -293,6 +329,8 @@ const QStringList kShots = {
     QStringLiteral("history_window"),
     QStringLiteral("past_attempt"),
     QStringLiteral("past_attempt_pacing"),
+    QStringLiteral("topics_window"),
+    QStringLiteral("missed_explanation"),
 };
 
 // The fixed section: questions 1..20 answered, question 21 on the screen with
@@ -441,6 +479,21 @@ void shootEverything(Camera &camera)
         camera.shoot(QStringLiteral("history_window"), history);
         camera.shoot(QStringLiteral("past_attempt"), program::openAttempt(run));
         camera.shoot(QStringLiteral("past_attempt_pacing"), program::pacingWindow(run));
+    }
+    // The same three sections, the High one counted as practice test 2.
+    {
+        program::Run run(kScreenTwips, kClock);
+        program::copyHistoryDated(QStringLiteral("three-sections.sqlite"), QStringLiteral("two-tests.sqlite"),
+                                  QDateTime(QDate(2024, 5, 1), QTime(18, 5), Qt::OffsetFromUTC, 7200), 2);
+        program::keepHistoryIn(run, QStringLiteral("two-tests.sqlite"));
+        program::useOwnTopics(run);
+        program::startProgram(run);
+        program::leaveSplash(run);
+        program::pressIntroHistory(run);
+        QWidget *topics = program::pressTopics(run);
+        camera.shoot(QStringLiteral("topics_window"), topics);
+        program::explainMissed(run, 1, 10);
+        camera.shoot(QStringLiteral("missed_explanation"), topics);
     }
 }
 

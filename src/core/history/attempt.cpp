@@ -85,20 +85,22 @@ QString csvField(const QString &text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted << csvField(f);
+    return quoted.join(QLatin1Char(',')) + QLatin1String("\r\n");
+}
+
 QString attemptsCsv(const std::vector<Attempt> &attempts)
 {
-    auto line = [](const QStringList &fields) {
-        QStringList quoted;
-        for (const QString &f : fields)
-            quoted << csvField(f);
-        return quoted.join(QLatin1Char(',')) + QLatin1String("\r\n");
-    };
-    QString out = line({QStringLiteral("Date"), QStringLiteral("Section"), QStringLiteral("Level"),
-                        QStringLiteral("Score"), QStringLiteral("Percentile"), QStringLiteral("Right answers"),
-                        QStringLiteral("Time used (seconds)"), QStringLiteral("Ending")});
+    QString out = csvLine({QStringLiteral("Date"), QStringLiteral("Section"), QStringLiteral("Level"),
+                           QStringLiteral("Score"), QStringLiteral("Percentile"), QStringLiteral("Right answers"),
+                           QStringLiteral("Time used (seconds)"), QStringLiteral("Ending")});
     for (const Attempt &a : attempts)
-        out += line({recordedText(a.recordedAt), sectionKindName(a.testKind), levelName(a.level),
-                     QString::number(a.displayedScore), QString::number(a.percentile), QString::number(a.rightAnswers),
-                     QString::number(a.secondsUsed), endingName(a.ending)});
+        out += csvLine({recordedText(a.recordedAt), sectionKindName(a.testKind), levelName(a.level),
+                        QString::number(a.displayedScore), QString::number(a.percentile),
+                        QString::number(a.rightAnswers), QString::number(a.secondsUsed), endingName(a.ending)});
     return out;
 }

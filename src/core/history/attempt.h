@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -70,3 +71,5 @@ QString endingName(SectionEnd ending);
 // one header line then one line per attempt in the given order.
 QString attemptsCsv(const std::vector<Attempt> &attempts);
 QString csvField(const QString &text);
+// One line of such a file: the fields quoted where needed, joined, CR LF.
+QString csvLine(const QStringList &fields);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <map>
 
 namespace {
 
@@ -486,20 +487,62 @@ HistoryResult<qint64> HistoryStore::record(const Attempt &attempt)
     return {id, {}};
 }
 
+QSqlError HistoryStore::readAttempts(std::vector<Attempt> &list)
+{
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC").arg(kAttemptColumns)))
+        return q.lastError();
+    while (q.next())
+        list.push_back(attemptFrom(q));
+    return q.lastError();
+}
+
 HistoryResult<std::vector<Attempt>> HistoryStore::attempts()
 {
     const QString failed = QStringLiteral("The history could not be read: %1");
     if (!open().ok)
         return {std::nullopt, failed.arg(openFailure_)};
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC").arg(kAttemptColumns)))
-        return {std::nullopt, failed.arg(reason(q.lastError()))};
     std::vector<Attempt> list;
-    while (q.next())
-        list.push_back(attemptFrom(q));
-    if (q.lastError().isValid())
-        return {std::nullopt, failed.arg(reason(q.lastError()))};
+    const QSqlError e = readAttempts(list);
+    if (e.isValid())
+        return {std::nullopt, failed.arg(reason(e))};
+    return {std::move(list), {}};
+}
+
+HistoryResult<std::vector<Attempt>> HistoryStore::attemptsWithQuestions()
+{
+    const QString failed = QStringLiteral("The history could not be read: %1");
+    if (!open().ok)
+        return {std::nullopt, failed.arg(openFailure_)};
+    const QSqlDatabase db = this->db();
+    // One read transaction, so a write by another copy cannot fall between the two reads.
+    QSqlError e = exec(db, QStringLiteral("BEGIN"));
+    std::vector<Attempt> list;
+    if (!e.isValid())
+        e = readAttempts(list);
+    if (!e.isValid()) {
+        std::map<qint64, std::size_t> index;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            index[list[i].id] = i;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT attempt_id, number, bank_index, answer, minutes, seconds, time_ratio"
+                                   " FROM questions ORDER BY attempt_id, number")))
+            e = q.lastError();
+        while (!e.isValid() && q.next()) {
+            const auto found = index.find(q.value(0).toLongLong());
+            if (found != index.end())
+                list[found->second].questions.push_back({q.value(1).toInt(), intField(q.value(2)), intField(q.value(3)),
+                                                         intField(q.value(4)), intField(q.value(5)),
+                                                         realField(q.value(6))});
+        }
+        if (!e.isValid())
+            e = q.lastError();
+    }
+    exec(db, QStringLiteral("COMMIT"));
+    if (e.isValid())
+        return {std::nullopt, failed.arg(reason(e))};
     return {std::move(list), {}};
 }
 

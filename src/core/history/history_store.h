@@ -67,6 +67,9 @@ public:
     HistoryResult<qint64> record(const Attempt &attempt);
     // Every attempt, newest first, without question rows.
     HistoryResult<std::vector<Attempt>> attempts();
+    // Every attempt, newest first, with its question rows, read at one
+    // moment.
+    HistoryResult<std::vector<Attempt>> attemptsWithQuestions();
     // One attempt with its question rows.
     HistoryResult<Attempt> attempt(qint64 id);
     // Deletes an attempt with its rows; false when there was no such attempt.
@@ -83,6 +86,7 @@ private:
     void close();
     template <class Write> QSqlError retryingBusy(Write write);
     QString reason(const QSqlError &e) const;
+    QSqlError readAttempts(std::vector<Attempt> &list);
 
     QString path_;
     HistoryOptions options_;

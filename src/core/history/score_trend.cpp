@@ -2,6 +2,8 @@
 
 #include "core/review/scoring.h"
 
+#include <algorithm>
+
 ScoreTrend scoreTrend(const std::vector<Attempt> &newestFirst, SectionKind testKind)
 {
     ScoreTrend t;
@@ -14,4 +16,21 @@ ScoreTrend scoreTrend(const std::vector<Attempt> &newestFirst, SectionKind testK
         if (a->testKind == int(testKind))
             t.points.push_back({a->id, a->recordedAt, a->displayedScore, a->level});
     return t;
+}
+
+std::vector<TrendLabel> trendLabels(const ScoreTrend &trend, int every)
+{
+    std::vector<TrendLabel> labels;
+    const int count = int(trend.points.size());
+    every = std::max(every, 1);
+    QDate lastDate;
+    for (int i = 0; i < count; ++i) {
+        if (i % every != 0 && i != count - 1)
+            continue;
+        const QDateTime &at = trend.points[std::size_t(i)].recordedAt;
+        labels.push_back({i, at.toString(QStringLiteral("HH:mm")),
+                          at.date() == lastDate ? QString() : at.toString(QStringLiteral("d MMM yyyy"))});
+        lastDate = at.date();
+    }
+    return labels;
 }

@@ -3,6 +3,7 @@
 #include "core/history/attempt.h"
 
 #include <QDateTime>
+#include <QString>
 
 #include <optional>
 #include <vector>
@@ -27,3 +28,14 @@ struct ScoreTrend {
 
 // `newestFirst` as the history lists it; only attempts of `testKind` count.
 ScoreTrend scoreTrend(const std::vector<Attempt> &newestFirst, SectionKind testKind);
+
+// The words under the markers where every `every`-th point (and the last)
+// is labelled: the time of day, so attempts of one day stand apart, and the
+// date below it where a new day begins.
+struct TrendLabel {
+    int index = 0; // oldest 0
+    QString time;  // "18:05"
+    QString date;  // "1 May 2024"; empty on the day of the label before
+    friend bool operator==(const TrendLabel &, const TrendLabel &) = default;
+};
+std::vector<TrendLabel> trendLabels(const ScoreTrend &trend, int every);

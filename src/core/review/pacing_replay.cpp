@@ -98,15 +98,6 @@ std::vector<BehindStretch> behindStretches(std::span<const int> guide, const std
     return out;
 }
 
-// The band question q's item came from: items of band k sit at k * SetSize + q.
-int bandOf(int bankIndex, int q, int setSize, int bands)
-{
-    const int offset = bankIndex - q;
-    if (bankIndex <= 0 || setSize <= 0 || offset < 0 || offset % setSize != 0 || offset / setSize >= bands)
-        return -1;
-    return offset / setSize;
-}
-
 ReplayEnding endingOf(const Session &s, std::optional<SectionEnd> ending)
 {
     if (s.CurrentQuestion > s.SetSize)
@@ -118,26 +109,98 @@ ReplayEnding endingOf(const Session &s, std::optional<SectionEnd> ending)
     return ReplayEnding::BeforeLastQuestion;
 }
 
+// The end of the section: its own time used where known. A section that
+// finished ended on its last confirmation and one that timed out on its
+// length, so only a reviewed test's ending before the last question (or an
+// early end told without its time) falls back to the last confirmation.
+void placeTheEnd(PacingReplay &r, std::optional<int> secondsUsed)
+{
+    const int lastConfirmed = r.staircase.empty() ? 0 : r.staircase.back().second;
+    if (secondsUsed)
+        r.endSecond = std::max(int(std::clamp<long long>(*secondsUsed, 0, kTimeBound)), lastConfirmed);
+    else if (r.ending == ReplayEnding::TimeOut)
+        r.endSecond = r.sectionSeconds;
+    else
+        r.endSecond = lastConfirmed;
+    r.timeUsedKnown =
+        secondsUsed.has_value() || r.ending == ReplayEnding::Finished || r.ending == ReplayEnding::TimeOut;
+    if (!r.timeUsedKnown)
+        r.endNote = QStringLiteral("The time used is not known for a reviewed test: the end is drawn at the last "
+                                   "confirmation.");
+    const int confirmed = int(r.staircase.size());
+    const bool leftOnScreen = r.ending == ReplayEnding::EndedEarly || r.ending == ReplayEnding::TimeOut;
+    if (leftOnScreen && confirmed < r.setSize && r.endSecond > lastConfirmed)
+        r.unfinished = UnfinishedStretch{confirmed + 1, lastConfirmed, r.endSecond};
+}
+
+// The range of every path: each question moves the score by its weight.
+void placeTheReach(PacingReplay &r, const Session &s)
+{
+    Tenths span;
+    const int last = std::clamp(int(s.SetSize), 0, Session::kQuestionSlots - 2);
+    for (int q = 1; q <= last; ++q) {
+        const Tenths w = s.QuestionWeight[q + 1];
+        span += w < Tenths() ? -w : w;
+    }
+    r.reachLow = r.startScore - span;
+    r.reachHigh = r.startScore + span;
+}
+
+// What the thresholds stand for: the section score a full section ending on
+// each of them is given.
+void explainThePath(PacingReplay &r, const Session &s)
+{
+    QStringList meanings;
+    for (const Tenths t : r.thresholds) {
+        const long long raw = scoring::rawScore(t, s.SetSize, s.SetSize);
+        const int shown = scoring::displayedScore(s.TestKind, scoring::sectionScore(raw, s.TestKind, 0));
+        r.thresholdScores.push_back(shown);
+        meanings << (meanings.isEmpty() ? QStringLiteral("an adaptive score of %1 gives a section score of %2")
+                                        : QStringLiteral("%1 gives %2"))
+                        .arg(t.text())
+                        .arg(shown);
+    }
+    if (meanings.size() > 1)
+        meanings.last().prepend(QStringLiteral("and "));
+    r.pathNote = QStringLiteral("The adaptive score starts at %1 and moves by each question's weight: up when the "
+                                "answer is right, down when it is wrong; it chooses the set of the next question.")
+                     .arg(r.startScore.text());
+    if (!meanings.isEmpty())
+        r.pathNote +=
+            QStringLiteral(" At the end of a full section, ") + meanings.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
 // --- the paragraph ---
 
 QString confirmedSentence(const PacingReplay &r)
 {
+    // %1 questions confirmed, %2 of the section, %3 last confirmation, %4 the end.
     struct Wording {
-        const char *some; // %1 questions confirmed, %2 of the section, %3 last confirmation, %4 the end
+        const char *some;
         const char *none;
+        const char *someAt; // when the section's time used is known
+        const char *noneAt;
     };
     static constexpr Wording kWording[] = {
-        {"You confirmed %1 questions in %3.", "You confirmed no question."},
+        {"You confirmed %1 questions in %3.", "You confirmed no question.", "You confirmed %1 questions in %3.",
+         "You confirmed no question."},
         {"You confirmed %1 of %2 questions in %3, then ended the section.",
-         "You confirmed no question before ending the section."},
+         "You confirmed no question before ending the section.",
+         "You confirmed %1 of %2 questions in %3, then ended the section at %4.",
+         "You confirmed no question before ending the section at %4."},
         {"You confirmed %1 of %2 questions in %3; the time ran out at %4.",
+         "You confirmed no question before the time ran out at %4.",
+         "You confirmed %1 of %2 questions in %3; the time ran out at %4.",
          "You confirmed no question before the time ran out at %4."},
         {"You confirmed %1 of %2 questions in %3; the section ended before the last question.",
+         "You confirmed no question.",
+         "You confirmed %1 of %2 questions in %3; the section ended before the last question.",
          "You confirmed no question."},
     };
     const Wording &w = kWording[std::size_t(r.ending)];
     const int confirmed = int(r.path.size());
-    QString text = QString::fromLatin1(confirmed == 0 ? w.none : w.some);
+    const char *chosen = r.timeUsedKnown ? (confirmed == 0 ? w.noneAt : w.someAt) : (confirmed == 0 ? w.none : w.some);
+    QString text = QString::fromLatin1(chosen);
     if (confirmed == 1 && r.ending == ReplayEnding::Finished)
         text = QStringLiteral("You confirmed 1 question in %3.");
     const QString last = clockText(r.staircase.empty() ? 0 : r.staircase.back().second);
@@ -145,6 +208,18 @@ QString confirmedSentence(const PacingReplay &r)
         .replace(QLatin1String("%2"), QString::number(r.setSize))
         .replace(QLatin1String("%3"), last)
         .replace(QLatin1String("%4"), clockText(r.endSecond));
+}
+
+// The question left on the screen, once something was confirmed before it;
+// with nothing confirmed the sentence before says it all.
+QString unfinishedSentence(const PacingReplay &r)
+{
+    if (!r.unfinished || r.path.empty())
+        return {};
+    const UnfinishedStretch &u = *r.unfinished;
+    return QStringLiteral("You spent %1 on question %2 without confirming it.")
+        .arg(clockText(u.toSecond - u.fromSecond))
+        .arg(u.question);
 }
 
 QString paceSentence(const PacingReplay &r)
@@ -217,19 +292,29 @@ QString setSentence(const PacingReplay &r)
 
 QString inWords(const PacingReplay &r)
 {
-    QStringList sentences = {confirmedSentence(r), paceSentence(r), slowestSentence(r), setSentence(r)};
+    QStringList sentences = {confirmedSentence(r), unfinishedSentence(r), paceSentence(r), slowestSentence(r),
+                             setSentence(r)};
     sentences.removeAll(QString());
     return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace
 
+int setOfItem(int bankIndex, int question, int setSize, int sets)
+{
+    const int offset = bankIndex - question;
+    if (bankIndex <= 0 || setSize <= 0 || offset < 0 || offset % setSize != 0 || offset / setSize >= sets)
+        return -1;
+    return offset / setSize;
+}
+
 QString clockText(int seconds)
 {
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending)
+PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending,
+                          std::optional<int> secondsUsed)
 {
     PacingReplay r;
     r.sectionSeconds = sectionLength(s);
@@ -256,8 +341,7 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
     }
 
     r.ending = endingOf(s, ending);
-    r.endSecond =
-        r.ending == ReplayEnding::TimeOut ? r.sectionSeconds : (r.staircase.empty() ? 0 : r.staircase.back().second);
+    placeTheEnd(r, secondsUsed);
     if (levelInForce)
         r.behind =
             behindStretches(guideSchedule(s, *levelInForce), r.staircase, std::min(r.endSecond, r.sectionSeconds));
@@ -272,7 +356,7 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
         PathStep p;
         p.question = q;
         p.bankIndex = itemOf(s, q);
-        p.set = bandOf(p.bankIndex, q, s.SetSize, int(r.bands.size()));
+        p.set = setOfItem(p.bankIndex, q, s.SetSize, int(r.bands.size()));
         p.answer = s.Answers[q];
         p.key = p.bankIndex > 0 ? s.CorrectAnswer[p.bankIndex].value() : 0;
         p.right = scoring::isRight(s, q);
@@ -283,6 +367,8 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
         p.scoreAfter = score;
         r.path.push_back(p);
     }
+    placeTheReach(r, s);
+    explainThePath(r, s);
 
     r.inWords = inWords(r);
     return r;

@@ -49,6 +49,15 @@ struct BehindStretch {
     friend bool operator==(const BehindStretch &, const BehindStretch &) = default;
 };
 
+// The question left on the screen when the section ended: from the last
+// confirmation to the end of the section.
+struct UnfinishedStretch {
+    int question = 0;
+    int fromSecond = 0;
+    int toSecond = 0;
+    friend bool operator==(const UnfinishedStretch &, const UnfinishedStretch &) = default;
+};
+
 // One confirmed question of the adaptive path.
 struct PathStep {
     int question = 0;
@@ -73,20 +82,40 @@ struct PacingReplay {
     QString levelNote;                 // why no guide is bold; empty when one is
     std::vector<BehindStretch> behind; // against the bold guide only
     ReplayEnding ending = ReplayEnding::Finished;
+    // The section's own time used where it is known (a live section, an
+    // attempt of the history, a time out); else the last confirmation.
     int endSecond = 0;
+    bool timeUsedKnown = true;
+    std::optional<UnfinishedStretch> unfinished;
+    QString endNote; // why the end is the last confirmation; empty when the time used is known
 
     // Adaptive path.
     Tenths startScore;
     std::vector<PathStep> path;
     std::vector<Tenths> thresholds; // lowest first
     QStringList bands;              // one more than the thresholds, easiest first
+    // Every path of the section lies in this range: the start plus or minus
+    // every question's weight. It depends on the section only, so two
+    // attempts are drawn on one scale.
+    Tenths reachLow;
+    Tenths reachHigh;
+    // The section score shown at the end of a full section whose adaptive
+    // score stands on each threshold.
+    std::vector<int> thresholdScores;
+    QString pathNote; // what the adaptive score is and what the thresholds mean
 
     QString inWords;
 };
 
 // The replay of the section in the record. `levelInForce` is the level the
-// section ran with, when known; `ending` how it ended, when known.
-PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending);
+// section ran with, when known; `ending` how it ended and `secondsUsed` the
+// whole seconds its clock ran, when known.
+PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInForce, std::optional<SectionEnd> ending,
+                          std::optional<int> secondsUsed);
+
+// The set (band index, easiest first) question q's item came from: items of
+// set k sit at k * SetSize + q; -1 when the bank index fits no set.
+int setOfItem(int bankIndex, int question, int setSize, int sets);
 
 // The path as comma-separated lines (CR LF), a header then one line per
 // confirmed question.

@@ -226,6 +226,7 @@ private slots:
     void damagedFileIsSetAside();
     void setAsideNeverOverwrites();
     void deleteTakesTheQuestionRows();
+    void everyAttemptWithItsRows();
     void csvFieldQuoting_data();
     void csvFieldQuoting();
     void csvTable();
@@ -725,6 +726,36 @@ void TestHistoryStore::deleteTakesTheQuestionRows()
     QVERIFY(!*again.value);
     // A deleted number is never handed out again.
     QCOMPARE(*store.record(timedOut()).value, 3);
+}
+
+// The views across attempts read every attempt with its rows at once: the
+// same attempts as one by one, in the list's order.
+void TestHistoryStore::everyAttemptWithItsRows()
+{
+    DataFolder folder;
+    HistoryStore store(folder.history());
+    Attempt later = timedOut();
+    later.recordedAt = at("2024-03-10T08:00:00+01:00");
+    later.questions.pop_back();
+    Attempt none = sparse();
+    none.questions.clear();
+    for (const Attempt &a : {timedOut(), sparse(), later, none})
+        QVERIFY(store.record(a));
+
+    const auto all = store.attemptsWithQuestions();
+    QVERIFY2(all, qPrintable(all.error));
+    QCOMPARE(idsOf(*all.value), idsOf(*store.attempts().value));
+    for (const Attempt &a : *all.value)
+        QVERIFY2(difference(a, *store.attempt(a.id).value).isEmpty(),
+                 qPrintable(difference(a, *store.attempt(a.id).value)));
+    QCOMPARE(all.value->front().questions.size(), std::size_t(2));
+
+    // A history that cannot be opened says so, as the list does.
+    HistoryStore nowhere(folder.path()
+                         + QStringLiteral("/%1/history.sqlite").arg(QFileInfo(folder.history()).fileName()));
+    const auto failed = nowhere.attemptsWithQuestions();
+    QVERIFY(!failed);
+    QVERIFY2(failed.error.startsWith(QStringLiteral("The history could not be read: ")), qPrintable(failed.error));
 }
 
 void TestHistoryStore::csvFieldQuoting_data()

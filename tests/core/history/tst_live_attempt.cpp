@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(SectionEnd)
+
 // The attempt kept of a section just finished: the result as the page
 // shows it, the facts the windows saw, the page's values.
 class TestLiveAttempt : public QObject {
@@ -21,16 +23,22 @@ private slots:
 void TestLiveAttempt::attemptOfASection_data()
 {
     QTest::addColumn<double>("elapsed"); // < 0: the clock never started
+    QTest::addColumn<SectionEnd>("ending");
     QTest::addColumn<int>("secondsUsed");
-    QTest::newRow("ended early") << 1234.9 << 1234;
-    // The tick that noticed the end read the clock a little past it.
-    QTest::newRow("time out") << 2706.25 << 2700;
-    QTest::newRow("ended before the clock started") << -1.0 << 0;
+    QTest::newRow("ended early") << 1234.9 << SectionEnd::EndedEarly << 1234;
+    QTest::newRow("finished") << 2500.7 << SectionEnd::Finished << 2500;
+    // A time out used the whole section, whenever the tick that called it
+    // read the clock: a little past the end, or (the clock calls time with
+    // under two seconds left) a little before it.
+    QTest::newRow("time out, late tick") << 2706.25 << SectionEnd::TimeOut << 2700;
+    QTest::newRow("time out, called early") << 2697.5 << SectionEnd::TimeOut << 2700;
+    QTest::newRow("ended before the clock started") << -1.0 << SectionEnd::EndedEarly << 0;
 }
 
 void TestLiveAttempt::attemptOfASection()
 {
     QFETCH(double, elapsed);
+    QFETCH(SectionEnd, ending);
     Session s;
     configureSession(s, kDeliveredBuild);
     fillQuestionWeights(s);
@@ -49,7 +57,7 @@ void TestLiveAttempt::attemptOfASection()
     const review::AnswerPageContent page = review::buildAnswerPage(s);
     SectionFacts facts;
     facts.level = SkillLevel::High;
-    facts.ending = SectionEnd::TimeOut;
+    facts.ending = ending;
     facts.pauseCount = 2;
     facts.pauseSeconds = 75;
     facts.helpSeconds = 12;
@@ -59,7 +67,7 @@ void TestLiveAttempt::attemptOfASection()
     QCOMPARE(a.testKind, int(SectionKind::GreMath));
     QCOMPARE(a.testNumber, 1);
     QCOMPARE(a.level, std::optional(SkillLevel::High));
-    QCOMPARE(a.ending, SectionEnd::TimeOut);
+    QCOMPARE(a.ending, ending);
     QCOMPARE(a.rightAnswers, 1);
     QCOMPARE(a.sectionScore, page.result.score);
     QCOMPARE(a.displayedScore, 200 + 10 * page.result.score);
@@ -70,6 +78,17 @@ void TestLiveAttempt::attemptOfASection()
     QCOMPARE(a.helpSeconds.value(), 12);
     QVERIFY(toSavedTest(a).sameAs(savedTestOf(s)));
     QCOMPARE(a.questions.size(), std::size_t(2));
+
+    // Opened again from the history, it brings the same facts, its time used
+    // and when it was recorded with them.
+    Attempt kept = a;
+    kept.recordedAt = QDateTime(QDate(2026, 12, 13), QTime(4, 19), Qt::OffsetFromUTC, 3600);
+    const SectionFacts opened = factsOf(kept);
+    QCOMPARE(opened.level, facts.level);
+    QCOMPARE(opened.ending, facts.ending);
+    QCOMPARE(opened.pauseSeconds, 75);
+    QCOMPARE(opened.secondsUsed, std::optional(a.secondsUsed));
+    QCOMPARE(opened.recordedAt, kept.recordedAt);
 }
 
 QTEST_GUILESS_MAIN(TestLiveAttempt)

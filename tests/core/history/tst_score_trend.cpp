@@ -22,6 +22,7 @@ class TestScoreTrend : public QObject {
 private slots:
     void scaleOfTheSection_data();
     void scaleOfTheSection();
+    void attemptsOfOneDayStandApart();
 };
 
 void TestScoreTrend::scaleOfTheSection_data()
@@ -56,6 +57,31 @@ void TestScoreTrend::scaleOfTheSection()
     QTEST(t.high, "high");
     QTEST(t.step, "step");
     QCOMPARE((t.high - t.low) % t.step, 0);
+}
+
+// Three attempts on 1 May, one on 2 May: each labelled by its time, the
+// date only where a new day begins; labels left out where they would crowd.
+void TestScoreTrend::attemptsOfOneDayStandApart()
+{
+    std::vector<Attempt> newestFirst;
+    const char *times[] = {"2024-05-02T08:30:00+02:00", "2024-05-01T21:10:00+02:00", "2024-05-01T14:00:00+02:00",
+                           "2024-05-01T09:05:00+02:00"};
+    for (const char *t : times) {
+        Attempt a = attempt(qint64(newestFirst.size()) + 1, SectionKind::GreMath, 600);
+        a.recordedAt = QDateTime::fromString(QString::fromLatin1(t), Qt::ISODate);
+        newestFirst.push_back(a);
+    }
+    const ScoreTrend t = scoreTrend(newestFirst, SectionKind::GreMath);
+    QCOMPARE(trendLabels(t, 1),
+             (std::vector<TrendLabel>{{0, QStringLiteral("09:05"), QStringLiteral("1 May 2024")},
+                                      {1, QStringLiteral("14:00"), QString()},
+                                      {2, QStringLiteral("21:10"), QString()},
+                                      {3, QStringLiteral("08:30"), QStringLiteral("2 May 2024")}}));
+    QCOMPARE(trendLabels(t, 2),
+             (std::vector<TrendLabel>{{0, QStringLiteral("09:05"), QStringLiteral("1 May 2024")},
+                                      {2, QStringLiteral("21:10"), QString()},
+                                      {3, QStringLiteral("08:30"), QStringLiteral("2 May 2024")}}));
+    QVERIFY(trendLabels(scoreTrend({}, SectionKind::GreMath), 1).empty());
 }
 
 QTEST_GUILESS_MAIN(TestScoreTrend)

@@ -32,6 +32,8 @@ char *toString(const BehindStretch &b)
 }
 } // namespace review
 
+Q_DECLARE_METATYPE(Tenths)
+
 namespace {
 
 constexpr int kNoEnding = -1;
@@ -127,6 +129,10 @@ class TestPacingReplay : public QObject {
 private slots:
     void replayOfPlayedSections_data();
     void replayOfPlayedSections();
+    void endOfTheSection_data();
+    void endOfTheSection();
+    void pathOnOneScale_data();
+    void pathOnOneScale();
     void guidesOfAShortSection();
     void reviewedTestHasNoLevel();
     void bandsOfTheSections_data();
@@ -199,8 +205,9 @@ void TestPacingReplay::replayOfPlayedSections_data()
                                 {521, 2700, 5, 21, 8_tenths}}
         << QStringLiteral("31.8 33.3 31.8 33.1 34.4 33.1 34.4 35.7 34.6 35.7 36.8 35.7 36.8 37.9 36.9 37.9 39 38 39 38")
         << QStringLiteral("11111212222222222222")
-        << QStringLiteral("You confirmed 20 of 28 questions in 43:20; the time ran out at 45:00. You were behind the "
-                          "High guide 5 times; the furthest from question 5 to 21, by 8.0 questions at most. Slowest "
+        << QStringLiteral("You confirmed 20 of 28 questions in 43:20; the time ran out at 45:00. You spent 1:40 on "
+                          "question 21 without confirming it. You were behind the High guide 5 times; the furthest "
+                          "from question 5 to 21, by 8.0 questions at most. Slowest "
                           "against the guide: question 19 (2:10, 1.4 times its share), question 20 (2:10, 1.4). You "
                           "reached the harder set at question 6, dropped to the middle set at question 7, reached the "
                           "harder set at question 8 and stayed there.");
@@ -261,7 +268,7 @@ void TestPacingReplay::replayOfPlayedSections()
     QFETCH(int, ending);
 
     const auto s = played(kind, SkillLevel(level), setSize, answers, spent);
-    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel(level), endingOf(ending));
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel(level), endingOf(ending), std::nullopt);
 
     QTEST(staircaseSeconds(r), "staircase");
     QTEST(r.endSecond, "endSecond");
@@ -274,10 +281,152 @@ void TestPacingReplay::replayOfPlayedSections()
         QCOMPARE(r.path.back().scoreAfter, s->AbilityScore.value());
 }
 
+void TestPacingReplay::endOfTheSection_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QList<int>>("spent");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("secondsUsed"); // -1: not known
+    QTest::addColumn<int>("endSecond");
+    QTest::addColumn<bool>("timeUsedKnown");
+    QTest::addColumn<QList<int>>("unfinished"); // question, from, to; empty: none
+    QTest::addColumn<QString>("opening");       // the paragraph's first sentences
+
+    const QString ten = QStringLiteral("RWRWRWRWRW");
+    const QList<int> tenTimes{100, 95, 120, 105, 90, 110, 250, 60, 40, 60}; // 17:10 in all
+    const int early = int(SectionEnd::EndedEarly);
+    const int timeOut = int(SectionEnd::TimeOut);
+
+    QTest::newRow("finished, time used as the sum")
+        << QString(28, u'R') << evenly(60, 28) << int(SectionEnd::Finished) << 1680 << 1680 << true << QList<int>{}
+        << QStringLiteral("You confirmed 28 questions in 28:00. You kept");
+    // The tick that saw the last confirmation read the clock a second on.
+    QTest::newRow("finished, the clock a second on")
+        << QString(28, u'R') << evenly(60, 28) << int(SectionEnd::Finished) << 1681 << 1681 << true << QList<int>{}
+        << QStringLiteral("You confirmed 28 questions in 28:00. You kept");
+    QTest::newRow("finished, saved test") << QString(28, u'R') << evenly(60, 28) << kNoEnding << -1 << 1680 << true
+                                          << QList<int>{} << QStringLiteral("You confirmed 28 questions in 28:00.");
+    // 23:45 by the clock after 22:23 of confirmed questions: the end and the
+    // words say 23:45, and the 1:22 on question 11 is a stretch of its own.
+    QTest::newRow("ended early, time used known")
+        << ten << QList<int>{100, 95, 120, 105, 90, 110, 250, 60, 333, 80} << early << 1425 << 1425 << true
+        << QList<int>{11, 1343, 1425}
+        << QStringLiteral("You confirmed 10 of 28 questions in 22:23, then ended the section at 23:45. You spent 1:22 "
+                          "on question 11 without confirming it.");
+    QTest::newRow("ended early on question 1")
+        << QString() << QList<int>{} << early << 130 << 130 << true << QList<int>{1, 0, 130}
+        << QStringLiteral("You confirmed no question before ending the "
+                          "section at 2:10.");
+    QTest::newRow("ended early, time used not told")
+        << ten << tenTimes << early << -1 << 1030 << false << QList<int>{}
+        << QStringLiteral("You confirmed 10 of 28 questions in 17:10, then ended the section.");
+    QTest::newRow("saved test ended before the last question")
+        << ten << tenTimes << kNoEnding << -1 << 1030 << false << QList<int>{}
+        << QStringLiteral("You confirmed 10 of 28 questions in 17:10; the section ended before the last question.");
+    QTest::newRow("time out with the section's length")
+        << ten << tenTimes << timeOut << 2700 << 2700 << true << QList<int>{11, 1030, 2700}
+        << QStringLiteral("You confirmed 10 of 28 questions in 17:10; the time ran out at 45:00. You spent 27:50 on "
+                          "question 11 without confirming it.");
+    // An attempt recorded before a time out was kept at its full length.
+    QTest::newRow("time out, an older record's time")
+        << ten << tenTimes << timeOut << 2697 << 2697 << true << QList<int>{11, 1030, 2697}
+        << QStringLiteral("You confirmed 10 of 28 questions in 17:10; the time ran out at 44:57. You spent 27:47 on "
+                          "question 11 without confirming it.");
+    QTest::newRow("time out, time used not told")
+        << ten << tenTimes << timeOut << -1 << 2700 << true << QList<int>{11, 1030, 2700}
+        << QStringLiteral("You confirmed 10 of 28 questions in 17:10; the time ran out at 45:00. You spent 27:50 on "
+                          "question 11 without confirming it.");
+}
+
+void TestPacingReplay::endOfTheSection()
+{
+    QFETCH(QString, answers);
+    QFETCH(QList<int>, spent);
+    QFETCH(int, ending);
+    QFETCH(int, secondsUsed);
+    QFETCH(QList<int>, unfinished);
+    QFETCH(QString, opening);
+
+    const auto s = played(2, SkillLevel::Medium, 28, answers, spent);
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Medium, endingOf(ending),
+                                                        secondsUsed < 0 ? std::nullopt : std::optional(secondsUsed));
+    QTEST(r.endSecond, "endSecond");
+    QTEST(r.timeUsedKnown, "timeUsedKnown");
+    // Only a time the record cannot know is told as not known.
+    QCOMPARE(r.endNote.isEmpty(), r.timeUsedKnown);
+    if (unfinished.isEmpty())
+        QVERIFY(!r.unfinished);
+    else
+        QCOMPARE(r.unfinished, std::optional(review::UnfinishedStretch{unfinished[0], unfinished[1], unfinished[2]}));
+    QVERIFY2(r.inWords.startsWith(opening), qPrintable(r.inWords));
+    // Behind the guide is measured up to the end, the unfinished question included.
+    if (!r.behind.empty())
+        QVERIFY(r.behind.back().toSecond <= std::min(r.endSecond, r.sectionSeconds));
+}
+
+void TestPacingReplay::pathOnOneScale_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<Tenths>("reachLow");
+    QTest::addColumn<Tenths>("reachHigh");
+    QTest::addColumn<QList<int>>("thresholdScores");
+    QTest::addColumn<QString>("meaning");
+
+    // GRE Math: every weight of the 28 questions adds to 30.5 (the all-wrong
+    // path ends at -0.5); 25 is raw 25, section 20, lifted to 23 (430); 34.2
+    // is raw 34, section 29, lifted to 32 (520).
+    QTest::newRow("GRE Math, all right") << 2 << QString(28, u'R') << -0.5_tenths << 60.5_tenths << QList<int>{430, 520}
+                                         << QStringLiteral(
+                                                "At the end of a full section, an adaptive score of 25 gives "
+                                                "a section score of 430, and 34.2 gives 520.");
+    QTest::newRow("GRE Math, three questions")
+        << 2 << QStringLiteral("RWR") << -0.5_tenths << 60.5_tenths << QList<int>{430, 520}
+        << QStringLiteral("an adaptive score of 25 gives a section score of 430");
+    // GMAT Quantitative's first test: four sets, no lift; 24, 31 and 40 are
+    // section scores 19, 26 and 35.
+    QTest::newRow("GMAT Quantitative first test")
+        << 0 << QStringLiteral("RR") << Tenths() << Tenths() << QList<int>{19, 26, 35}
+        << QStringLiteral("At the end of a full section, an adaptive score of 24 gives a section score of 19, 31 gives "
+                          "26, and 40 gives 35.");
+}
+
+// Every attempt of a section is drawn against one range, whatever its path,
+// and the thresholds are told as the section scores they stand for.
+void TestPacingReplay::pathOnOneScale()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, answers);
+    QFETCH(Tenths, reachLow);
+    QFETCH(Tenths, reachHigh);
+    QFETCH(QString, meaning);
+
+    const auto s = played(kind, SkillLevel::Medium, 0, answers, evenly(60, int(answers.size())));
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Medium, std::nullopt, std::nullopt);
+    if (reachLow != Tenths() || reachHigh != Tenths()) {
+        QCOMPARE(r.reachLow, reachLow);
+        QCOMPARE(r.reachHigh, reachHigh);
+    }
+    // The range is the section's own: the same for the all-wrong path.
+    const auto other =
+        played(kind, SkillLevel::Medium, 0, QString(int(answers.size()), u'W'), evenly(60, int(answers.size())));
+    const review::PacingReplay wrong = review::pacingReplay(*other, SkillLevel::Medium, std::nullopt, std::nullopt);
+    QCOMPARE(wrong.reachLow, r.reachLow);
+    QCOMPARE(wrong.reachHigh, r.reachHigh);
+    QCOMPARE(r.reachHigh - r.startScore, r.startScore - r.reachLow);
+    for (const review::PathStep &p : r.path)
+        QVERIFY(p.scoreAfter >= r.reachLow && p.scoreAfter <= r.reachHigh);
+    QTEST(QList<int>(r.thresholdScores.begin(), r.thresholdScores.end()), "thresholdScores");
+    QVERIFY2(r.pathNote.startsWith(QStringLiteral("The adaptive score starts at 30 and moves by each question's "
+                                                  "weight: up when the answer is right, down when it is wrong")),
+             qPrintable(r.pathNote));
+    QVERIFY2(r.pathNote.contains(meaning), qPrintable(r.pathNote));
+}
+
 void TestPacingReplay::guidesOfAShortSection()
 {
     const auto s = played(2, SkillLevel::High, 5, QStringLiteral("R"), {100});
-    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::High, std::nullopt);
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::High, std::nullopt, std::nullopt);
 
     QCOMPARE(r.sectionSeconds, 2700);
     using P = std::vector<review::ChartPoint>;
@@ -309,7 +458,7 @@ void TestPacingReplay::reviewedTestHasNoLevel()
     restoreSavedTest(*reviewed, *read.test);
     QVERIFY(!reviewed->SectionSeconds.isSet());
 
-    const review::PacingReplay r = review::pacingReplay(*reviewed, std::nullopt, std::nullopt);
+    const review::PacingReplay r = review::pacingReplay(*reviewed, std::nullopt, std::nullopt, std::nullopt);
     QCOMPARE(r.sectionSeconds, 2700);
     QVERIFY(!r.level);
     QCOMPARE(r.levelNote,
@@ -321,13 +470,20 @@ void TestPacingReplay::reviewedTestHasNoLevel()
     QVERIFY(r.behind.empty());
     QCOMPARE(r.ending, review::ReplayEnding::BeforeLastQuestion);
     QCOMPARE(r.endSecond, 1030);
+    // A saved test keeps no time used: the end falls back to the sum, and says so.
+    QVERIFY(!r.timeUsedKnown);
+    QVERIFY(!r.unfinished);
+    QCOMPARE(
+        r.endNote,
+        QStringLiteral("The time used is not known for a reviewed test: the end is drawn at the last confirmation."));
     QCOMPARE(r.inWords,
              QStringLiteral("You confirmed 10 of 28 questions in 17:10; the section ended before the last question. "
                             "The skill level is not saved with a test, so your pace is not measured against a guide. "
                             "Slowest against the guide: question 7 (4:10, 2.3 times its share), question 3 (2:00, "
                             "1.0). You stayed in the middle set throughout."));
     // Everything the file keeps replays as it did live.
-    QCOMPARE(review::replayCsv(r), review::replayCsv(review::pacingReplay(*live, SkillLevel::Medium, std::nullopt)));
+    QCOMPARE(review::replayCsv(r),
+             review::replayCsv(review::pacingReplay(*live, SkillLevel::Medium, std::nullopt, std::nullopt)));
 }
 
 void TestPacingReplay::bandsOfTheSections_data()
@@ -346,7 +502,7 @@ void TestPacingReplay::bandsOfTheSections()
 {
     QFETCH(int, kind);
     const auto s = played(kind, SkillLevel::Low, 0, QString(), {});
-    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Low, std::nullopt);
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Low, std::nullopt, std::nullopt);
     QStringList thresholds;
     for (const Tenths t : r.thresholds)
         thresholds << t.text();
@@ -362,7 +518,7 @@ void TestPacingReplay::csvOfThePath()
     const auto s = played(2, SkillLevel::Medium, 5, QStringLiteral("RRWRR"), {100, 150, 200, 60, 50});
     s->BankIndex[4] = 19;
     s->Answers[4].reset();
-    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Medium, std::nullopt);
+    const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Medium, std::nullopt, std::nullopt);
     QCOMPARE(review::replayCsv(r),
              QStringLiteral("question,bank index,set,your answer,right answer,right,minutes,"
                             "seconds,ratio,score after\r\n"
