@@ -17,9 +17,10 @@ namespace fixtures {
 // or wrong choice (R / W), the clock at each confirmation after `spent`
 // seconds on it, then the next set. A section that stops early leaves the
 // question on screen with a choice not confirmed.
-inline void playSection(Session &s, SkillLevel level, const QString &answers, const QList<int> &spent)
+inline void playSection(Session &s, SkillLevel level, const QString &answers, const QList<int> &spent,
+                        BuildConfig config = kDeliveredBuild)
 {
-    configureSession(s, kDeliveredBuild);
+    configureSession(s, config);
     fillQuestionWeights(s);
     chooseSkillLevel(s, level);
     s.BlankLine = separators::kCrLf;

@@ -154,6 +154,7 @@ private slots:
     void attemptsNewestFirst();
     void openShowsThePastAttempt();
     void pastAttemptOpensCleanEveryTime();
+    void attemptOfAnotherTestOpensWithItsItems();
     void topicsButtonOpensTheTopicsWindow();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -298,6 +299,35 @@ void TestHistoryWindow::openShowsThePastAttempt()
              review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt, std::nullopt)));
     // An opened attempt is not recorded again.
     QCOMPARE(kept(p.history()).size(), std::size_t(1));
+}
+
+// The program runs test 1; an attempt of test 2 opens with test 2's items
+// and keys, not with the items test 1 has at the same bank indices.
+void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
+{
+    Program p;
+    Session played;
+    fixtures::playSection(played, SkillLevel::High, QStringLiteral("RWRRWRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 90),
+                          BuildConfig{SectionKind::GreMath, 2});
+    const review::AnswerPageContent content = review::buildAnswerPage(played);
+    SectionFacts facts;
+    facts.level = SkillLevel::High;
+    facts.ending = SectionEnd::Finished;
+    played.ElapsedSeconds = 28 * 90;
+    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+
+    HistoryWindow &window = p.openHistory();
+    selectRow(window, 0);
+    QVERIFY(window.openButton->isEnabled());
+    window.openButton->click();
+
+    QCOMPARE(p.s.TestNumber.value(), 2);
+    AnswerPage &page = p.w.answerPage();
+    QCOMPARE(page.scoreBox->toPlainText(), asShown(content.result.scoreBox));
+    for (const review::AnswerRow &row : content.rows)
+        QCOMPARE(page.row(row.question).rightAnswer->text(), row.rightAnswer);
+    for (int q = 1; q <= 28; ++q)
+        QCOMPARE(p.s.QuestionText[played.BankIndex[q]], played.QuestionText[played.BankIndex[q]]);
 }
 
 // An attempt opened again after other pages (its help shut, an explanation

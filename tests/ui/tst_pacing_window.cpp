@@ -4,6 +4,7 @@
 #include "support/test_window_fixture.h"
 #include "support/window_test_main.h"
 
+#include "core/bank/topic.h"
 #include "core/history/live_attempt.h"
 #include "core/report/attempt_report.h"
 #include "core/review/pacing_replay.h"
@@ -374,11 +375,15 @@ void TestPacingWindow::reportPdfHasItsPagesWordsAndRows()
     QVERIFY2(second.contains(QStringLiteral("Pacing and Path: GRE Math, test 1, Medium level")), qPrintable(second));
     for (const QString &words : {shown.window().replay().inWords, shown.window().replay().pathNote})
         QVERIFY2(second.contains(words), qPrintable(words));
-    for (const QString &label : {QStringLiteral("minutes into the section"), QStringLiteral("adaptive score"),
-                                 QStringLiteral("harder set"), QStringLiteral("Medium guide, in force"),
-                                 QStringLiteral("34.2 \u2192 520"), QStringLiteral("question 21, 8:00"),
-                                 QStringLiteral("Results by topic in this attempt"), QStringLiteral("not tagged 21 ")})
+    for (const QString &label :
+         {QStringLiteral("minutes into the section"), QStringLiteral("adaptive score"), QStringLiteral("harder set"),
+          QStringLiteral("Medium guide, in force"), QStringLiteral("34.2 \u2192 520"),
+          QStringLiteral("question 21, 8:00"), QStringLiteral("Results by topic in this attempt")})
         QVERIFY2(second.contains(label), qPrintable(label));
+    for (int q = 1; q <= 13; ++q) {
+        const QString topic = bank::topicName(*bank::topicOf(shown.s.TestNumber, shown.s.BankIndex[q]));
+        QVERIFY2(second.contains(topic), qPrintable(topic));
+    }
 
     // No large empty area: both pages are used down to near their foot.
     for (const int page : {1, 2}) {
@@ -405,11 +410,12 @@ void TestPacingWindow::csvFollowsTheRecord()
     const Session &s = shown.s;
     const QStringList setNames = {QStringLiteral("easier"), QStringLiteral("middle"), QStringLiteral("harder")};
     const auto letter = [](int choice) { return QString(QChar(u'A' + choice - 1)); };
+    const auto topic = [&s](int q) { return bank::topicName(*bank::topicOf(s.TestNumber, s.BankIndex[q])); };
     for (int q = 1; q <= 12; ++q) {
         const QStringList f = lines[q].split(u',');
         QCOMPARE(f.size(), 8);
         QCOMPARE(f[0], QString::number(q));
-        QCOMPARE(f[1], QStringLiteral("not tagged")); // the bank carries no topics yet
+        QCOMPARE(f[1], topic(q));
         QCOMPARE(f[3], letter(s.CorrectAnswer[s.BankIndex[q]]));
         QCOMPARE(f[5], QString::number(s.PaceSchedule[q] - s.PaceSchedule[q - 1]));
         QCOMPARE(f[7], setNames[(s.BankIndex[q] - q) / 28]);
@@ -428,9 +434,9 @@ void TestPacingWindow::csvFollowsTheRecord()
     // seconds used, 1280 of them confirmed), no ratio.
     const auto guide = [&s](int q) { return QString::number(s.PaceSchedule[q] - s.PaceSchedule[q - 1]); };
     QCOMPARE(lines[13],
-             QStringLiteral("13,not tagged,\"%1, not confirmed\",%2,3:40,%3,,%4")
+             QStringLiteral("13,%5,\"%1, not confirmed\",%2,3:40,%3,,%4")
                  .arg(letter(s.Answers[13]), letter(s.CorrectAnswer[s.BankIndex[13]]), guide(13),
-                      setNames[(s.BankIndex[13] - 13) / 28]));
+                      setNames[(s.BankIndex[13] - 13) / 28], topic(13)));
     QCOMPARE(lines[14], QStringLiteral("14,,not reached,,,%1,,").arg(guide(14)));
 }
 
