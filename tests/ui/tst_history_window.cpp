@@ -66,8 +66,8 @@ qint64 record(const QString &path, const Attempt &a)
 std::vector<Attempt> kept(const QString &path)
 {
     HistoryStore store(path);
-    HistoryResult<std::vector<Attempt>> all = store.attempts();
-    return all ? *all.value : std::vector<Attempt>{};
+    HistoryResult<AttemptList> all = store.attempts();
+    return all ? all.value->readable : std::vector<Attempt>{};
 }
 
 // The program up to its intro window, with the history in a folder of the
@@ -225,6 +225,7 @@ void TestHistoryWindow::attemptsNewestFirst()
     record(p.history(), pastAttempt("2024-05-02T21:30:00-04:00", SkillLevel::Medium, 610)); // 3 May, 01:30 UTC
     Attempt gmat = pastAttempt("2024-05-04T09:00:00+02:00", std::nullopt, 45);
     gmat.testKind = int(SectionKind::GmatQuant);
+    gmat.sectionScore = 45; // GMAT shows the section score itself
     record(p.history(), gmat);
 
     HistoryWindow &window = p.openHistory();

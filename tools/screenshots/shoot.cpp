@@ -106,7 +106,7 @@ void copyHistoryDated(const QString &from, const QString &to, const QDateTime &f
     if (!all)
         return;
     QDateTime at = first;
-    for (auto a = all.value->rbegin(); a != all.value->rend(); ++a) {
+    for (auto a = all.value->readable.rbegin(); a != all.value->readable.rend(); ++a) {
         auto full = source.attempt(a->id);
         if (!full)
             continue;
