@@ -39,13 +39,14 @@ public:
     {
         return fake.createTimer(std::move(action));
     }
-    void openUrl(const QUrl &url) override { fake.openUrl(url); }
+    bool openUrl(const QUrl &url) override { return fake.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override
     {
         return fake.saveFileName(caption, suggestedPath, filter);
     }
     int screenWidthTwips() override { return fake.screenWidthTwips(); }
+    QString systemName() override { return fake.systemName(); }
     void end() override { fake.end(); }
 };
 
