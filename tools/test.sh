@@ -5,8 +5,8 @@
 # the install and .deb checked by check_package.sh), then the "sanitizer"
 # preset (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), then
 # the program built as a packager builds it ("release-gcc": Release, -O3) and
-# everything built with clang ("clang"), then the saved-file reader's fuzz
-# run on the "fuzz" preset.
+# everything built with clang ("clang"), then the fuzz runs of the saved-test
+# reader and the history store on the "fuzz" preset.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/deps.sh"
@@ -34,5 +34,5 @@ cmake --build --preset release-gcc
 cmake --preset clang >/dev/null
 cmake --build --preset clang
 
-echo "== fuzz the saved-test reader =="
+echo "== fuzz the saved-test reader and the history store =="
 "$root/tools/fuzz.sh"
