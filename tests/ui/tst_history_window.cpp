@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +157,7 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void exportWritesTheTable();
+    void unreadableAttemptsAreLeftOutAndCounted();
     void damagedHistoryIsSetAsideAndTold();
     void unusableHistoryCostsNothing_data();
     void unusableHistoryCostsNothing();
@@ -346,6 +349,33 @@ void TestHistoryWindow::exportWritesTheTable()
 // A history file that is no database is moved aside under a dated name;
 // the candidate is told once where it went, and the section goes into the
 // new history.
+void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
+{
+    // An attempt edited into values no section gives (a percentile of 1000)
+    // is neither listed nor drawn; the window says it could not be read.
+    Program p;
+    record(p.history(), pastAttempt("2024-05-01T09:00:00+02:00", SkillLevel::Low, 520));
+    const qint64 edited = record(p.history(), pastAttempt("2024-05-02T09:00:00+02:00", SkillLevel::High, 700));
+    record(p.history(), pastAttempt("2024-05-03T09:00:00+02:00", SkillLevel::Medium, 610));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+        db.setDatabaseName(p.history());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE attempts SET percentile = 1000 WHERE id = %1").arg(edited)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+    HistoryWindow &window = p.openHistory();
+    QCOMPARE(column(window, HistoryWindow::Score), (QStringList{QStringLiteral("610"), QStringLiteral("520")}));
+    QCOMPARE(window.statusLabel->text(),
+             QStringLiteral("2 attempts; 1 attempt could not be read: the history file was damaged or edited."));
+    QCOMPARE(window.trendChart->trend().points.size(), std::size_t(2));
+    QVERIFY(std::none_of(window.attempts().begin(), window.attempts().end(),
+                         [&](const Attempt &a) { return a.id == edited; }));
+}
+
 void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
 {
     TestWindowFixture f;
