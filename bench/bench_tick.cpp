@@ -58,11 +58,12 @@ public:
     {
         return std::make_unique<StillTimer>();
     }
-    void openUrl(const QUrl &) override {}
+    bool openUrl(const QUrl &) override { return true; }
     bool printImage(const QImage &, QString *) override { return true; }
     bool printPdf(const QByteArray &, const QString &, QString *) override { return true; }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
     int screenWidthTwips() override { return screenTwips; }
+    QString systemName() override { return {}; }
     void end() override {}
 };
 
@@ -174,7 +175,7 @@ public:
             action();
         });
     }
-    void openUrl(const QUrl &url) override { real.openUrl(url); }
+    bool openUrl(const QUrl &url) override { return real.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
     bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override
     {
@@ -185,6 +186,7 @@ public:
         return real.saveFileName(caption, suggestedPath, filter);
     }
     int screenWidthTwips() override { return real.screenWidthTwips(); }
+    QString systemName() override { return real.systemName(); }
     void end() override { real.end(); }
 };
 

@@ -16,6 +16,7 @@ packages=(
     clang libclang-rt-14-dev
     libcups2-dev cups printer-driver-cups-pdf poppler-utils
     librsvg2-bin desktop-file-utils appstream dpkg-dev lintian xdotool x11-utils imagemagick file
+    libxcb1-dev
 )
 screen_reader=(
     at-spi2-core python3-pyatspi openbox orca speech-dispatcher dbus-x11 dbus-daemon xvfb xdotool x11-utils

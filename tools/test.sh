@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test headless, with the builds of
-# CMakePresets.json: first the layout and layer checks, then the "normal" preset (with
-# the benchmarks and tools built, then the install and .deb checked by
-# check_package.sh), then the "sanitizer" preset (AddressSanitizer,
-# LeakSanitizer, UndefinedBehaviorSanitizer), then the saved-file reader's
-# fuzz run on the "fuzz" preset.
+# CMakePresets.json, warnings as errors in each: first the layout and layer
+# checks, then the "normal" preset (with the benchmarks and tools built, then
+# the install and .deb checked by check_package.sh), then the "sanitizer"
+# preset (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), then
+# the program built as a packager builds it ("release-gcc": Release, -O3) and
+# everything built with clang ("clang"), then the fuzz runs of the saved-test
+# reader and the history store on the "fuzz" preset.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/deps.sh"
@@ -26,5 +28,11 @@ cmake --preset sanitizer >/dev/null
 cmake --build --preset sanitizer
 ctest --preset sanitizer
 
-echo "== fuzz the saved-test reader =="
+echo "== build the program in Release with GCC, and everything with clang =="
+cmake --preset release-gcc >/dev/null
+cmake --build --preset release-gcc
+cmake --preset clang >/dev/null
+cmake --build --preset clang
+
+echo "== fuzz the saved-test reader and the history store =="
 "$root/tools/fuzz.sh"

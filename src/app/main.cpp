@@ -65,7 +65,6 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
     // Lets the desktop match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(kAppId);
-    QApplication::setWindowIcon(QIcon::fromTheme(kAppId));
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
@@ -80,6 +79,7 @@ int main(int argc, char *argv[])
     QtPlatform platform;
     Session session;
     Windows windows(session, platform, build);
-    windows.start();
+    // The icon theme is looked up once the splash is on screen; the windows take the icon then.
+    windows.startSplashFirst([] { QApplication::setWindowIcon(QIcon::fromTheme(kAppId)); });
     return QApplication::exec();
 }

@@ -36,7 +36,8 @@ public:
     // A timer that runs `action` when it falls due; nothing is armed yet.
     virtual std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) = 0;
     // Opens an address in the desktop's browser; the caller does not wait.
-    virtual void openUrl(const QUrl &url) = 0;
+    // False when no browser could be started.
+    virtual bool openUrl(const QUrl &url) = 0;
     // Prints an image of a window's client area on the default printer,
     // scaled to fit the page, without a dialog. Returns false and says why
     // when there is no printer or the job fails.
@@ -51,6 +52,9 @@ public:
     virtual QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) = 0;
     // Width of the primary screen in twips (15 twips per logical pixel).
     virtual int screenWidthTwips() = 0;
+    // The system the program runs on, named for people
+    // ("Debian GNU/Linux 12 (bookworm)").
+    virtual QString systemName() = 0;
     // Ends the program, closing every window.
     virtual void end() = 0;
 

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QTime>
 #include <QUrl>
@@ -30,6 +31,7 @@ int QtPlatform::messageBox(const QString &text, BoxStyle style, const QString &t
                     question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
     if (question)
         box.setDefaultButton(QMessageBox::No);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse); // an address or a path in a box can be copied
     openBoxes_.push_back(&box);
     const int answer = box.exec();
     std::erase(openBoxes_, &box);
@@ -61,9 +63,9 @@ std::unique_ptr<PlatformTimer> QtPlatform::createTimer(std::function<void()> act
     return std::make_unique<QtTimer>(std::move(action));
 }
 
-void QtPlatform::openUrl(const QUrl &url)
+bool QtPlatform::openUrl(const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 namespace {
@@ -174,6 +176,11 @@ int QtPlatform::screenWidthTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() * twips::kPerPixel : 0;
+}
+
+QString QtPlatform::systemName()
+{
+    return QSysInfo::prettyProductName();
 }
 
 void QtPlatform::end()

@@ -14,11 +14,12 @@ public:
     void beep() override;
     double timeOfDay() override;
     std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
-    void openUrl(const QUrl &url) override;
+    bool openUrl(const QUrl &url) override;
     bool printImage(const QImage &image, QString *error) override;
     bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override;
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override;
+    QString systemName() override;
     void end() override;
 
 private:

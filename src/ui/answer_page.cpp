@@ -417,7 +417,8 @@ void AnswerPage::getMore()
 {
     const Session &s = w_.session;
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber))
-        w_.platform.openUrl(QUrl(link->address));
+        if (!w_.platform.openUrl(QUrl(link->address)))
+            w_.platform.information(pagehelp::pageNotOpened(link->address), pagehelp::kPageNotOpenedTitle);
 }
 
 void AnswerPage::showPacing()

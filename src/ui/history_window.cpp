@@ -32,6 +32,22 @@ QTableWidgetItem *cell(const QString &text, Qt::Alignment align = Qt::AlignLeft)
     return item;
 }
 
+QString attemptCount(int n)
+{
+    return n == 1 ? QStringLiteral("1 attempt") : QStringLiteral("%1 attempts").arg(n);
+}
+
+// "3 attempts", then the rows the file holds that cannot be shown as true:
+// "3 attempts; 1 attempt could not be read: ...".
+QString countText(int readable, int unreadable)
+{
+    if (unreadable == 0)
+        return attemptCount(readable);
+    const QString lost =
+        attemptCount(unreadable) + QStringLiteral(" could not be read: the history file was damaged or edited.");
+    return readable == 0 ? lost : attemptCount(readable) + QStringLiteral("; ") + lost;
+}
+
 } // namespace
 
 HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
@@ -99,15 +115,15 @@ void HistoryWindow::load()
     const HistoryOpened &opened = store.open();
     if (!opened.notice.isEmpty())
         w_.platform.information(opened.notice, kTitle);
-    HistoryResult<std::vector<Attempt>> read = store.attempts();
-    attempts_ = read ? std::move(*read.value) : std::vector<Attempt>{};
+    HistoryResult<AttemptList> read = store.attempts();
+    attempts_ = read ? std::move(read.value->readable) : std::vector<Attempt>{};
+    const int unreadable = read ? read.value->unreadable : 0;
     if (!read)
         statusLabel->setText(read.error + QLatin1Char('.'));
-    else if (attempts_.empty())
+    else if (attempts_.empty() && unreadable == 0)
         statusLabel->setText(QStringLiteral("No attempt is kept yet: each section you finish is added here."));
     else
-        statusLabel->setText(attempts_.size() == 1 ? QStringLiteral("1 attempt")
-                                                   : QStringLiteral("%1 attempts").arg(attempts_.size()));
+        statusLabel->setText(countText(int(attempts_.size()), unreadable));
     fillTable();
     const SectionKind kind = w_.session.TestKind;
     trendChart->setTrend(scoreTrend(attempts_, kind), sectionKindName(int(kind)));

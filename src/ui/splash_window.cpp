@@ -105,6 +105,7 @@ void SplashWindow::load()
     const Session &s = w_.session;
     titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
                                            : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    platformLabel->setText(w_.platform.systemName()); // the system it runs on, not the design's
     if (s.TestNumber > 1)
         twips::resizeClient(this, kWidth, kShortHeight);
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)

@@ -2,6 +2,8 @@
 
 #include "core/report/attempt_report.h"
 #include "core/session/session.h"
+#include "core/session/startup.h"
+#include "ui/after_first_paint.h"
 #include "ui/answer_page.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
@@ -25,6 +27,16 @@ Windows::~Windows()
 void Windows::start()
 {
     introWindow();
+}
+
+void Windows::startSplashFirst(std::function<void()> afterSplash)
+{
+    configureSession(session, config); // the splash's title and height; the intro window's load does it again
+    ui::afterFirstPaint(&createSplash(), [this, afterSplash = std::move(afterSplash)] {
+        start(); // its splash is the one on screen
+        if (afterSplash)
+            afterSplash();
+    });
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class IntroWindow;
@@ -26,6 +27,10 @@ public:
     // Program start: creates the intro window, whose load step configures
     // the run and brings up the splash.
     void start();
+    // Program start as the candidate meets it: the record configured and the
+    // splash shown first, then start() and `afterSplash` once the splash is
+    // painted, so the splash is on screen as early as a bare window would be.
+    void startSplashFirst(std::function<void()> afterSplash = {});
 
     IntroWindow &introWindow();
     TestWindow &testWindow();

@@ -40,7 +40,7 @@ public:
     {
         return fake.createTimer(std::move(action));
     }
-    void openUrl(const QUrl &url) override { fake.openUrl(url); }
+    bool openUrl(const QUrl &url) override { return fake.openUrl(url); }
     bool printImage(const QImage &image, QString *error) override { return real.printImage(image, error); }
     bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override
     {
@@ -51,6 +51,7 @@ public:
         return fake.saveFileName(caption, suggestedPath, filter);
     }
     int screenWidthTwips() override { return fake.screenWidthTwips(); }
+    QString systemName() override { return fake.systemName(); }
     void end() override { fake.end(); }
 };
 

@@ -40,6 +40,8 @@ public:
     // Next answers of the save dialog; empty: the dialog is cancelled.
     std::deque<QString> savePaths;
     bool printFails = false;
+    bool browserFails = false; // no browser can be started
+    QString system = QStringLiteral("Fake OS 1.0");
     QString printError = QStringLiteral("No default printer is set up on this computer.");
 
     // --- what happened ---
@@ -69,11 +71,16 @@ public:
     void beep() override { ++beeps; }
     double timeOfDay() override { return clock; }
     std::unique_ptr<PlatformTimer> createTimer(std::function<void()> action) override;
-    void openUrl(const QUrl &url) override { launched.push_back(url); }
+    bool openUrl(const QUrl &url) override
+    {
+        launched.push_back(url);
+        return !browserFails;
+    }
     bool printImage(const QImage &image, QString *error) override;
     bool printPdf(const QByteArray &pdf, const QString &title, QString *error) override;
     QString saveFileName(const QString &caption, const QString &suggestedPath, const QString &filter) override;
     int screenWidthTwips() override { return screenTwips; }
+    QString systemName() override { return system; }
     void end() override { ++ends; }
 
     // Helpers for tests.

@@ -448,22 +448,34 @@ void TestAnswerPage::getmoreOpensTheMakersPage_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("path");
-    QTest::newRow("GRE Math") << 2 << "/gre";
-    QTest::newRow("GMAT Quant") << 0 << "/gmat";
+    QTest::addColumn<bool>("browserStarts");
+    QTest::newRow("GRE Math") << 2 << "/gre" << true;
+    QTest::newRow("GMAT Quant") << 0 << "/gmat" << true;
+    QTest::newRow("no browser: the address in a box") << 2 << "/gre" << false;
 }
 
 void TestAnswerPage::getmoreOpensTheMakersPage()
 {
     QFETCH(int, kind);
     QFETCH(QString, path);
+    QFETCH(bool, browserStarts);
     run(kind, 1);
     AnswerPage &f = page();
     f.show();
+    fake_->browserFails = !browserStarts;
     const std::size_t boxes = fake_->boxes.size();
     QTest::mouseClick(f.getMoreButton, Qt::LeftButton);
     QCOMPARE(fake_->launched.size(), std::size_t(1));
     QCOMPARE(fake_->launched.front(), QUrl(maker::kSite + path));
-    QCOMPARE(fake_->boxes.size(), boxes);
+    QCOMPARE(fake_->boxes.size(), boxes + (browserStarts ? 0 : 1));
+    if (!browserStarts) {
+        const FakePlatform::Box &box = fake_->boxes.back();
+        QCOMPARE(box.style, Platform::BoxStyle::Information);
+        QCOMPARE(box.title, QStringLiteral("Page not opened"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("The page could not be opened")), qPrintable(box.text));
+        QVERIFY2(box.text.endsWith(maker::kSite + path), qPrintable(box.text));
+    }
+    QVERIFY(f.isVisible());
 }
 
 void TestAnswerPage::quit_data()

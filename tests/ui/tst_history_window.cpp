@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,8 +69,8 @@ qint64 record(const QString &path, const Attempt &a)
 std::vector<Attempt> kept(const QString &path)
 {
     HistoryStore store(path);
-    HistoryResult<std::vector<Attempt>> all = store.attempts();
-    return all ? *all.value : std::vector<Attempt>{};
+    HistoryResult<AttemptList> all = store.attempts();
+    return all ? all.value->readable : std::vector<Attempt>{};
 }
 
 // The program up to its intro window, with the history in a folder of the
@@ -159,6 +161,7 @@ private slots:
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void exportWritesTheTable();
+    void unreadableAttemptsAreLeftOutAndCounted();
     void damagedHistoryIsSetAsideAndTold();
     void unusableHistoryCostsNothing_data();
     void unusableHistoryCostsNothing();
@@ -229,6 +232,7 @@ void TestHistoryWindow::attemptsNewestFirst()
     record(p.history(), pastAttempt("2024-05-02T21:30:00-04:00", SkillLevel::Medium, 610)); // 3 May, 01:30 UTC
     Attempt gmat = pastAttempt("2024-05-04T09:00:00+02:00", std::nullopt, 45);
     gmat.testKind = int(SectionKind::GmatQuant);
+    gmat.sectionScore = 45; // GMAT shows the section score itself
     record(p.history(), gmat);
 
     HistoryWindow &window = p.openHistory();
@@ -445,6 +449,33 @@ void TestHistoryWindow::exportWritesTheTable()
 // A history file that is no database is moved aside under a dated name;
 // the candidate is told once where it went, and the section goes into the
 // new history.
+void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
+{
+    // An attempt edited into values no section gives (a percentile of 1000)
+    // is neither listed nor drawn; the window says it could not be read.
+    Program p;
+    record(p.history(), pastAttempt("2024-05-01T09:00:00+02:00", SkillLevel::Low, 520));
+    const qint64 edited = record(p.history(), pastAttempt("2024-05-02T09:00:00+02:00", SkillLevel::High, 700));
+    record(p.history(), pastAttempt("2024-05-03T09:00:00+02:00", SkillLevel::Medium, 610));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("editor"));
+        db.setDatabaseName(p.history());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE attempts SET percentile = 1000 WHERE id = %1").arg(edited)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("editor"));
+
+    HistoryWindow &window = p.openHistory();
+    QCOMPARE(column(window, HistoryWindow::Score), (QStringList{QStringLiteral("610"), QStringLiteral("520")}));
+    QCOMPARE(window.statusLabel->text(),
+             QStringLiteral("2 attempts; 1 attempt could not be read: the history file was damaged or edited."));
+    QCOMPARE(window.trendChart->trend().points.size(), std::size_t(2));
+    QVERIFY(std::none_of(window.attempts().begin(), window.attempts().end(),
+                         [&](const Attempt &a) { return a.id == edited; }));
+}
+
 void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
 {
     TestWindowFixture f;

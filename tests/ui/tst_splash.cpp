@@ -20,6 +20,7 @@ private slots:
     void waysOut_data();
     void waysOut();
     void greenButtonFourShowsTheMessage();
+    void platformLabelNamesTheSystem();
 };
 
 void TestSplash::titleHeightAndButtons_data()
@@ -59,6 +60,22 @@ void TestSplash::titleHeightAndButtons()
         QCOMPARE(b->isVisible(), greenButtons);
     QCOMPARE(splash->closeTimer->interval(), 5500);
     QVERIFY(splash->closeTimer->isActive());
+}
+
+void TestSplash::platformLabelNamesTheSystem()
+{
+    // The design named Windows; the label names the system the program runs
+    // on, where and as the design put it.
+    Session s;
+    FakePlatform fake;
+    fake.system = QStringLiteral("Plan 9 from Bell Labs (4th edition)");
+    Windows w(s, fake);
+    w.start();
+    const SplashWindow *splash = w.splash();
+    QVERIFY(splash);
+    QCOMPARE(splash->platformLabel->text(), fake.system);
+    QCOMPARE(twips::rect(splash->platformLabel), QRect(1700, 1350, 5200, 300));
+    QCOMPARE(splash->platformLabel->font(), splash->font());
 }
 
 namespace {

@@ -8,11 +8,25 @@
 #include "ui/twips.h"
 #include "ui/windows.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// The windows of the kind made so far, found without making one.
+template <class Window> int madeWindows()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        n += qobject_cast<Window *>(w) != nullptr;
+    return n;
+}
+
+} // namespace
 
 using namespace tenths_literal;
 
@@ -24,6 +38,8 @@ private slots:
     void deliveredBuild();
     void configurations_data();
     void configurations();
+    void splashFirst_data();
+    void splashFirst();
 };
 
 void TestStartup::deliveredBuild()
@@ -102,6 +118,50 @@ void TestStartup::configurations()
     QCOMPARE(!text.contains(QStringLiteral("MATH HELP")), shortInstructions);
     if (kind < 2)
         QVERIFY(text.contains(QStringLiteral("GRAMMAR QUESTIONS: (on the verbal section)")));
+}
+
+void TestStartup::splashFirst_data()
+{
+    QTest::addColumn<bool>("keyBeforePaint");
+    QTest::newRow("the splash painted, then its time runs out") << false;
+    QTest::newRow("a key before the splash is painted") << true;
+}
+
+void TestStartup::splashFirst()
+{
+    // The program's own start: the splash alone first, the intro window and
+    // the rest once the splash is painted, the run then as start() leaves it.
+    QFETCH(bool, keyBeforePaint);
+    Session s;
+    FakePlatform fake;
+    fake.screenTwips = 15 * 800;
+    Windows w(s, fake);
+    int afterSplash = 0;
+    w.startSplashFirst([&afterSplash] { ++afterSplash; });
+    QVERIFY(w.splash() && w.splash()->isVisible());
+    QCOMPARE(w.splash()->titleLabel->text(), QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    QCOMPARE(madeWindows<IntroWindow>(), 0);
+
+    if (keyBeforePaint) {
+        QTest::keyClick(w.splash(), Qt::Key_Space); // leaves at once for the intro window
+        QVERIFY(w.introWindow().isVisible());
+    } else {
+        w.splash()->repaint();
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); // the splash freed, its watch gone
+    QCOMPARE(afterSplash, 1);
+    QCOMPARE(madeWindows<IntroWindow>(), 1);
+    QCOMPARE(madeWindows<SplashWindow>(), keyBeforePaint ? 0 : 1); // never a second splash
+    QCOMPARE(int(s.ScreenWidth), 12000);
+    QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
+    IntroWindow &f = w.introWindow();
+    QCOMPARE(f.titleLabel->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    if (!keyBeforePaint) {
+        QVERIFY(!f.isVisible());
+        w.splash()->closeTimerElapsed();
+        QVERIFY(f.isVisible());
+    }
 }
 
 CADENTOR_UI_TEST_MAIN(TestStartup)

@@ -109,7 +109,7 @@ void copyHistoryDated(const QString &from, const QString &to, const QDateTime &f
         return;
     QDateTime at = first;
     int copied = 0;
-    for (auto a = all.value->rbegin(); a != all.value->rend(); ++a) {
+    for (auto a = all.value->readable.rbegin(); a != all.value->readable.rend(); ++a) {
         auto full = source.attempt(a->id);
         if (!full)
             continue;

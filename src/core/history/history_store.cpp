@@ -1,5 +1,6 @@
 #include "core/history/history_store.h"
 
+#include "core/history/stored_attempt.h"
 #include "core/saved/saved_test_location.h"
 
 #include <QAtomicInt>
@@ -9,11 +10,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -91,10 +95,8 @@ const std::array<std::initializer_list<const char *>, HistoryStore::kSchemaVersi
     },
 }};
 
-const QString kAttemptColumns = QStringLiteral(
-    "id, recorded_at, test_kind, test_number, skill_level, displayed_score, section_score, percentile,"
-    " right_answers, ending, seconds_used, pause_count, pause_seconds, help_seconds, ability_tenths, set_size,"
-    " current_question");
+// The tables the migrations make; a file's are checked against them.
+constexpr std::array<const char *, 2> kTables = {"attempts", "questions"};
 
 QSqlError exec(const QSqlDatabase &db, const QString &sql)
 {
@@ -140,43 +142,53 @@ template <class T> QVariant nullable(const Field<T> &f)
         return QVariant(f.value());
 }
 
-IntField intField(const QVariant &v)
+// The migrations' tables as "table.column", sorted; none for a table the
+// file lacks, and a view in a table's place is no table.
+QStringList tableColumns(const QSqlDatabase &db, QSqlError &error)
 {
-    return v.isNull() ? IntField() : IntField(v.toInt());
+    QStringList columns;
+    for (const char *table : kTables) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p"
+                                 " WHERE m.type = 'table' AND m.name = ?"));
+        q.addBindValue(QLatin1String(table));
+        if (!q.exec()) {
+            error = q.lastError();
+            return {};
+        }
+        while (q.next())
+            columns << QLatin1String(table) + QLatin1Char('.') + q.value(0).toString();
+    }
+    columns.sort();
+    return columns;
 }
 
-RealField realField(const QVariant &v)
+// The columns a file of each version 0..kSchemaVersion has, as the
+// migrations make them on a database in memory, so the check of a file
+// can never drift from the migrations.
+const std::vector<QStringList> &migratedColumns()
 {
-    return v.isNull() ? RealField() : RealField(v.toDouble());
-}
-
-TenthsField tenthsField(const QVariant &v)
-{
-    return v.isNull() ? TenthsField() : TenthsField(Tenths::fromCount(v.toLongLong()));
-}
-
-Attempt attemptFrom(const QSqlQuery &q)
-{
-    Attempt a;
-    a.id = q.value(0).toLongLong();
-    a.recordedAt = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
-    a.testKind = q.value(2).toInt();
-    a.testNumber = q.value(3).toInt();
-    if (!q.value(4).isNull())
-        a.level = SkillLevel(q.value(4).toInt());
-    a.displayedScore = q.value(5).toInt();
-    a.sectionScore = q.value(6).toInt();
-    a.percentile = q.value(7).toInt();
-    a.rightAnswers = q.value(8).toInt();
-    a.ending = SectionEnd(q.value(9).toInt());
-    a.secondsUsed = q.value(10).toInt();
-    a.pauseCount = intField(q.value(11));
-    a.pauseSeconds = intField(q.value(12));
-    a.helpSeconds = intField(q.value(13));
-    a.AbilityScore = tenthsField(q.value(14));
-    a.SetSize = intField(q.value(15));
-    a.CurrentQuestion = intField(q.value(16));
-    return a;
+    static const std::vector<QStringList> byVersion = [] {
+        std::vector<QStringList> columns;
+        const QString name = QStringLiteral("cadentor-history-schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            db.open();
+            QSqlError e;
+            columns.push_back(tableColumns(db, e));
+            for (const auto &migration : kMigrations) {
+                for (const char *statement : migration)
+                    exec(db, QString::fromLatin1(statement));
+                columns.push_back(tableColumns(db, e));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return columns;
+    }();
+    return byVersion;
 }
 
 QSqlError insertAttempt(const QSqlDatabase &db, const Attempt &a, qint64 &id)
@@ -363,7 +375,7 @@ QString HistoryStore::openOnce(bool &damaged)
         openBusy_ = isBusy(e);
         return reason(e);
     }
-    return version.toInt() == kSchemaVersion ? QString() : migrate();
+    return version.toInt() == kSchemaVersion ? QString() : migrate(damaged);
 }
 
 QString HistoryStore::check(bool &damaged)
@@ -381,19 +393,26 @@ QString HistoryStore::check(bool &damaged)
         QSqlError e;
         if (!db.open())
             e = db.lastError();
-        const QVariant version = e.isValid() ? QVariant() : firstValue(db, QStringLiteral("PRAGMA user_version"), e);
-        const QVariant pages = e.isValid() || version.toInt() > kSchemaVersion
-            ? QVariant()
-            : firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
+        const int version = e.isValid() ? 0 : firstValue(db, QStringLiteral("PRAGMA user_version"), e).toInt();
+        const bool known = version >= 0 && version <= kSchemaVersion;
+        const QVariant pages =
+            e.isValid() || !known ? QVariant() : firstValue(db, QStringLiteral("PRAGMA quick_check"), e);
+        const QStringList columns = e.isValid() || !known ? QStringList() : tableColumns(db, e);
         if (e.isValid()) {
             damaged = isDamage(e);
             openBusy_ = isBusy(e);
             error = reason(e);
-        } else if (version.toInt() > kSchemaVersion) {
-            error = laterVersion(version.toInt());
+        } else if (version > kSchemaVersion) {
+            error = laterVersion(version);
+        } else if (version < 0) {
+            damaged = true;
+            error = unknownVersion(version);
         } else if (pages.toString() != QLatin1String("ok")) {
             damaged = true;
             error = QStringLiteral("the file is damaged (%1)").arg(pages.toString());
+        } else if (columns != migratedColumns()[std::size_t(version)]) {
+            damaged = true;
+            error = QStringLiteral("the file is damaged (its tables are not those of history format %1)").arg(version);
         }
         db.close();
     }
@@ -410,20 +429,30 @@ QString HistoryStore::laterVersion(int version) const
         .arg(QDir::toNativeSeparators(path_));
 }
 
-QString HistoryStore::migrate()
+QString HistoryStore::unknownVersion(int version) const
+{
+    return QStringLiteral("the file is damaged (history format %1 is no format of the program)").arg(version);
+}
+
+QString HistoryStore::migrate(bool &damaged)
 {
     // In one transaction: a program killed midway leaves the file as it was,
     // and of two copies opening an old file at once the second finds it done.
+    // The version is read again inside it, so a number no version writes
+    // (another copy may have changed the file since its check) never
+    // chooses a migration.
     int found = 0;
     const QSqlDatabase db = this->db();
     const QSqlError e = inTransaction(db, [&] {
         QSqlError error;
         found = firstValue(db, QStringLiteral("PRAGMA user_version"), error).toInt();
-        for (int v = found + 1; v <= kSchemaVersion && !error.isValid(); ++v)
-            for (const char *statement : kMigrations[v - 1])
+        if (error.isValid() || found < 0 || found >= kSchemaVersion)
+            return error;
+        for (std::size_t v = std::size_t(found); v < kMigrations.size() && !error.isValid(); ++v)
+            for (const char *statement : kMigrations[v])
                 if (!error.isValid())
                     error = exec(db, QString::fromLatin1(statement));
-        if (!error.isValid() && found < kSchemaVersion)
+        if (!error.isValid())
             error = exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
         return error;
     });
@@ -431,6 +460,9 @@ QString HistoryStore::migrate()
         openBusy_ = isBusy(e);
         return reason(e);
     }
+    damaged = found < 0;
+    if (damaged)
+        return unknownVersion(found);
     return found > kSchemaVersion ? laterVersion(found) : QString();
 }
 
@@ -487,26 +519,25 @@ HistoryResult<qint64> HistoryStore::record(const Attempt &attempt)
     return {id, {}};
 }
 
-QSqlError HistoryStore::readAttempts(std::vector<Attempt> &list)
-{
-    QSqlQuery q(db());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC").arg(kAttemptColumns)))
-        return q.lastError();
-    while (q.next())
-        list.push_back(attemptFrom(q));
-    return q.lastError();
-}
-
-HistoryResult<std::vector<Attempt>> HistoryStore::attempts()
+HistoryResult<AttemptList> HistoryStore::attempts()
 {
     const QString failed = QStringLiteral("The history could not be read: %1");
     if (!open().ok)
         return {std::nullopt, failed.arg(openFailure_)};
-    std::vector<Attempt> list;
-    const QSqlError e = readAttempts(list);
-    if (e.isValid())
-        return {std::nullopt, failed.arg(reason(e))};
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC")
+                    .arg(storedattempt::attemptColumns())))
+        return {std::nullopt, failed.arg(reason(q.lastError()))};
+    AttemptList list;
+    while (q.next()) {
+        if (std::optional<Attempt> a = storedattempt::attemptFromRow(q))
+            list.readable.push_back(std::move(*a));
+        else
+            ++list.unreadable;
+    }
+    if (q.lastError().isValid())
+        return {std::nullopt, failed.arg(reason(q.lastError()))};
     return {std::move(list), {}};
 }
 
@@ -519,23 +550,41 @@ HistoryResult<std::vector<Attempt>> HistoryStore::attemptsWithQuestions()
     // One read transaction, so a write by another copy cannot fall between the two reads.
     QSqlError e = exec(db, QStringLiteral("BEGIN"));
     std::vector<Attempt> list;
-    if (!e.isValid())
-        e = readAttempts(list);
     if (!e.isValid()) {
-        std::map<qint64, std::size_t> index;
-        for (std::size_t i = 0; i < list.size(); ++i)
-            index[list[i].id] = i;
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT attempt_id, number, bank_index, answer, minutes, seconds, time_ratio"
-                                   " FROM questions ORDER BY attempt_id, number")))
+        if (!q.exec(QStringLiteral("SELECT %1 FROM attempts ORDER BY recorded_utc DESC, id DESC")
+                        .arg(storedattempt::attemptColumns())))
             e = q.lastError();
+        while (!e.isValid() && q.next())
+            if (std::optional<Attempt> a = storedattempt::attemptFromRow(q))
+                list.push_back(std::move(*a));
+        if (!e.isValid())
+            e = q.lastError();
+    }
+    // An attempt with any question row that does not read back whole is
+    // left out, as opening it is refused.
+    std::map<qint64, std::size_t> index;
+    std::vector<bool> whole(list.size(), true);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        index[list[i].id] = i;
+    if (!e.isValid()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        // The attempt's id comes last: the question's own columns are read from the first on.
+        if (!q.exec(QStringLiteral("SELECT %1, attempt_id FROM questions ORDER BY attempt_id, number")
+                        .arg(storedattempt::questionColumns())))
+            e = q.lastError();
+        const int idColumn = q.record().count() - 1;
         while (!e.isValid() && q.next()) {
-            const auto found = index.find(q.value(0).toLongLong());
-            if (found != index.end())
-                list[found->second].questions.push_back({q.value(1).toInt(), intField(q.value(2)), intField(q.value(3)),
-                                                         intField(q.value(4)), intField(q.value(5)),
-                                                         realField(q.value(6))});
+            const auto found = index.find(q.value(idColumn).toLongLong());
+            if (found == index.end() || !whole[found->second])
+                continue;
+            const std::optional<AttemptQuestion> read = storedattempt::questionFromRow(q);
+            if (read)
+                list[found->second].questions.push_back(*read);
+            else
+                whole[found->second] = false;
         }
         if (!e.isValid())
             e = q.lastError();
@@ -543,7 +592,11 @@ HistoryResult<std::vector<Attempt>> HistoryStore::attemptsWithQuestions()
     exec(db, QStringLiteral("COMMIT"));
     if (e.isValid())
         return {std::nullopt, failed.arg(reason(e))};
-    return {std::move(list), {}};
+    std::vector<Attempt> kept;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (whole[i])
+            kept.push_back(std::move(list[i]));
+    return {std::move(kept), {}};
 }
 
 HistoryResult<Attempt> HistoryStore::attempt(qint64 id)
@@ -554,38 +607,48 @@ HistoryResult<Attempt> HistoryStore::attempt(qint64 id)
     const QSqlDatabase db = this->db();
     // One read transaction, so a delete by another copy cannot fall between the two reads.
     QSqlError e = exec(db, QStringLiteral("BEGIN"));
+    bool exists = false;
+    bool whole = true;
     std::optional<Attempt> found;
     if (!e.isValid()) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE id = ?").arg(kAttemptColumns));
+        q.prepare(QStringLiteral("SELECT %1 FROM attempts WHERE id = ?").arg(storedattempt::attemptColumns()));
         q.addBindValue(id);
-        if (!q.exec())
+        if (q.exec() && q.next()) {
+            exists = true;
+            found = storedattempt::attemptFromRow(q);
+        } else {
             e = q.lastError();
-        else if (q.next())
-            found = attemptFrom(q);
-        else
-            e = q.lastError();
+        }
     }
     if (!e.isValid() && found) {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT number, bank_index, answer, minutes, seconds, time_ratio FROM questions"
-                                 " WHERE attempt_id = ? ORDER BY number"));
+        q.prepare(QStringLiteral("SELECT %1 FROM questions WHERE attempt_id = ? ORDER BY number")
+                      .arg(storedattempt::questionColumns()));
         q.addBindValue(id);
         if (!q.exec())
             e = q.lastError();
-        while (!e.isValid() && q.next())
-            found->questions.push_back({q.value(0).toInt(), intField(q.value(1)), intField(q.value(2)),
-                                        intField(q.value(3)), intField(q.value(4)), realField(q.value(5))});
+        while (!e.isValid() && whole && q.next()) {
+            const std::optional<AttemptQuestion> row = storedattempt::questionFromRow(q);
+            whole = row.has_value();
+            if (row)
+                found->questions.push_back(*row);
+        }
         if (!e.isValid())
             e = q.lastError();
     }
     exec(db, QStringLiteral("COMMIT"));
     if (e.isValid())
         return {std::nullopt, failed.arg(reason(e))};
-    if (!found)
+    if (!exists)
         return {std::nullopt, failed.arg(QStringLiteral("there is no attempt %1 in the history").arg(id))};
+    if (!found || !whole)
+        return {std::nullopt,
+                failed.arg(QStringLiteral("the history holds values for it that no section gives; the file may have "
+                                          "been damaged or edited (%1)")
+                               .arg(QDir::toNativeSeparators(path_)))};
     return {std::move(found), {}};
 }
 

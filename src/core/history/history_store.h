@@ -29,6 +29,13 @@ template <class T> struct HistoryResult {
     explicit operator bool() const { return value.has_value(); }
 };
 
+// The attempts a history lists: those whose every value a section can
+// give, and how many rows could not be read (damaged or edited by hand).
+struct AttemptList {
+    std::vector<Attempt> readable; // newest first, without question rows
+    int unreadable = 0;
+};
+
 struct HistoryOptions {
     // How long an opening or a write waits for another copy of the program
     // to finish its own, and how often it starts over when that wait runs
@@ -42,7 +49,9 @@ struct HistoryOptions {
 // The candidate's past attempts in an SQLite file ("history.sqlite" beside
 // the saved test). The file is made on first use; a file from an earlier
 // version is brought up to date, one from a later version is left alone, a
-// damaged one is moved aside under a dated name and a new one begun.
+// damaged one (unreadable, failing SQLite's check, a format number no
+// version has, tables unlike its format's) is moved aside under a dated
+// name and a new one begun. What is read back is checked value by value.
 // Each store has its own connection, used from the thread that made it.
 class HistoryStore {
 public:
@@ -65,12 +74,14 @@ public:
     // Writes the attempt and its question rows together or not at all; an
     // invalid recordedAt is taken as now. The new attempt's id.
     HistoryResult<qint64> record(const Attempt &attempt);
-    // Every attempt, newest first, without question rows.
-    HistoryResult<std::vector<Attempt>> attempts();
-    // Every attempt, newest first, with its question rows, read at one
-    // moment.
+    // Every attempt that reads back whole, newest first, without question
+    // rows, and the number of those that do not.
+    HistoryResult<AttemptList> attempts();
+    // Every attempt that reads back whole with its question rows, newest
+    // first, read at one moment.
     HistoryResult<std::vector<Attempt>> attemptsWithQuestions();
-    // One attempt with its question rows.
+    // One attempt with its question rows; an error when any of its values
+    // does not read back whole.
     HistoryResult<Attempt> attempt(qint64 id);
     // Deletes an attempt with its rows; false when there was no such attempt.
     HistoryResult<bool> remove(qint64 id);
@@ -80,13 +91,13 @@ private:
     QString openRetryingBusy(bool &damaged);
     QString openOnce(bool &damaged);
     QString check(bool &damaged);
-    QString migrate();
+    QString migrate(bool &damaged);
     QString laterVersion(int version) const;
+    QString unknownVersion(int version) const;
     QString setAside();
     void close();
     template <class Write> QSqlError retryingBusy(Write write);
     QString reason(const QSqlError &e) const;
-    QSqlError readAttempts(std::vector<Attempt> &list);
 
     QString path_;
     HistoryOptions options_;

@@ -19,10 +19,10 @@ std::vector<TestTaken> testsTaken(const std::vector<Attempt> &newestFirst, Secti
 
 HistoryResult<std::vector<TestTaken>> testsTaken(HistoryStore &store, SectionKind kind)
 {
-    const HistoryResult<std::vector<Attempt>> all = store.attempts();
+    const HistoryResult<AttemptList> all = store.attempts();
     if (!all)
         return {std::nullopt, all.error};
-    return {testsTaken(*all.value, kind), {}};
+    return {testsTaken(all.value->readable, kind), {}};
 }
 
 QString takenText(const TestTaken &t)

@@ -255,9 +255,9 @@ QString slowestSentence(const PacingReplay &r)
         steps.push_back(&p);
     std::stable_sort(steps.begin(), steps.end(),
                      [](const PathStep *a, const PathStep *b) { return a->ratio.value() > b->ratio.value(); });
-    steps.resize(std::min<std::size_t>(steps.size(), 2));
+    const std::span<const PathStep *const> slowest(steps.data(), std::min<std::size_t>(steps.size(), 2));
     QStringList parts;
-    for (const PathStep *p : steps) {
+    for (const PathStep *p : slowest) {
         const QString unit = parts.isEmpty() ? QStringLiteral(" times its share") : QString();
         parts << QStringLiteral("question %1 (%2:%3, %4%5)")
                      .arg(p->question)

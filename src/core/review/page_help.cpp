@@ -104,6 +104,13 @@ std::optional<GetMore> getMore(SectionKind testKind, int testNumber)
     return std::nullopt;
 }
 
+QString pageNotOpened(const QString &address)
+{
+    return QStringLiteral("The page could not be opened: no web browser could be started. You can open it "
+                          "yourself at this address:\n\n%1")
+        .arg(address);
+}
+
 std::optional<QuitOffer> quitOffer(SectionKind testKind, int testNumber, int offerMoreOnQuit)
 {
     if (offerMoreOnQuit != 1 || testNumber != 1)

@@ -28,6 +28,10 @@ struct GetMore {
 };
 inline const QString kGetMoreDesignCaption = QStringLiteral("Download more GMAT tests and interpret your score");
 std::optional<GetMore> getMore(SectionKind testKind, int testNumber);
+// Said when no browser could be started: the address, for the candidate to
+// copy.
+QString pageNotOpened(const QString &address);
+inline const QString kPageNotOpenedTitle = QStringLiteral("Page not opened");
 
 // The resource page offered after "Are you sure you want to quit?" when the
 // build asks for it (OfferMoreOnQuit) in the first test of a math section.

@@ -122,7 +122,7 @@ Attempt timedOut()
     a.AbilityScore = Tenths::fromCount(429);
     a.SetSize = 28;
     a.CurrentQuestion = 29;
-    a.questions = {{1, 17, 3, 1, 5, 0.7}, {2, 40, 1, 2, 30, 0.1 + 0.2}, {28, 200, -1, 0, 59, 1e6}};
+    a.questions = {{1, 17, 3, 1, 5, 0.7}, {2, 40, 1, 2, 30, 0.1 + 0.2}, {28, 200, 5, 0, 59, 1e6}};
     return a;
 }
 
@@ -134,7 +134,7 @@ Attempt sparse()
     a.recordedAt = at("2024-03-09T09:00:00-05:00");
     a.testKind = 4;
     a.testNumber = 1;
-    a.displayedScore = 200;
+    a.displayedScore = 210; // the lowest GRE score: section score 1
     a.sectionScore = 1;
     a.percentile = 1;
     a.ending = SectionEnd::EndedEarly;
@@ -225,6 +225,8 @@ private slots:
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void setAsideNeverOverwrites();
+    void hostileFile_data();
+    void hostileFile();
     void deleteTakesTheQuestionRows();
     void everyAttemptWithItsRows();
     void csvFieldQuoting_data();
@@ -252,15 +254,15 @@ void TestHistoryStore::recordsAndReadsBackEveryField()
     // The list carries every field but the question rows.
     const auto list = store.attempts();
     QVERIFY2(list, qPrintable(list.error));
-    QCOMPARE(list.value->size(), size_t(2));
+    QCOMPARE(list.value->readable.size(), size_t(2));
     Attempt first = timedOut(); // 13:05 UTC, before the other's 14:00
     first.id = 1;
     first.questions.clear();
-    QCOMPARE(difference(list.value->at(1), first), QString());
+    QCOMPARE(difference(list.value->readable.at(1), first), QString());
     Attempt second = sparse();
     second.id = 2;
     second.questions.clear();
-    QCOMPARE(difference(list.value->at(0), second), QString());
+    QCOMPARE(difference(list.value->readable.at(0), second), QString());
 
     // Without a time the attempt takes the moment it is recorded, with the local offset.
     Attempt undated = sparse();
@@ -296,9 +298,9 @@ void TestHistoryStore::listsNewestFirstAcrossOffsets()
     }
     const auto list = store.attempts();
     QVERIFY2(list, qPrintable(list.error));
-    QCOMPARE(idsOf(*list.value), (QList<qint64>{3, 4, 1, 2}));
-    QCOMPARE(recordedText(list.value->at(3).recordedAt), QStringLiteral("2024-01-10T09:30:00+05:30"));
-    QCOMPARE(recordedText(list.value->at(1).recordedAt), QStringLiteral("2024-01-10T07:00:00+00:00"));
+    QCOMPARE(idsOf(list.value->readable), (QList<qint64>{3, 4, 1, 2}));
+    QCOMPARE(recordedText(list.value->readable.at(3).recordedAt), QStringLiteral("2024-01-10T09:30:00+05:30"));
+    QCOMPARE(recordedText(list.value->readable.at(1).recordedAt), QStringLiteral("2024-01-10T07:00:00+00:00"));
 }
 
 void TestHistoryStore::answerPageComesBackExactly_data()
@@ -361,7 +363,7 @@ void TestHistoryStore::versionOneFileIsBroughtUpToDate()
     // The first attempt is the later one in time though its text sorts first.
     const auto list = store.attempts();
     QVERIFY2(list, qPrintable(list.error));
-    QCOMPARE(idsOf(*list.value), (QList<qint64>{1, 2}));
+    QCOMPARE(idsOf(list.value->readable), (QList<qint64>{1, 2}));
 
     Attempt first;
     first.id = 1;
@@ -509,7 +511,7 @@ void TestHistoryStore::fullDiskLosesNothing()
     QVERIFY2(failed.error.startsWith(QStringLiteral("The history could not be saved: ")), qPrintable(failed.error));
     const HistoryResult<qint64> later = store.record(sparse());
     QVERIFY2(later, qPrintable(later.error));
-    QCOMPARE(idsOf(*store.attempts().value), (QList<qint64>{2, 1})); // the second is the later in time
+    QCOMPARE(idsOf(store.attempts().value->readable), (QList<qint64>{2, 1})); // the second is the later in time
     QCOMPARE(store.attempt(1).value->questions.size(), size_t(3));
     QCOMPARE(store.attempt(2).value->questions.size(), size_t(1));
     QVERIFY(folder.savedTestUntouched());
@@ -559,7 +561,7 @@ void TestHistoryStore::busyFileIsWaitedFor()
                                                     "kept the history busy")),
                  qPrintable(id.error));
         QVERIFY(other.exec(QStringLiteral("ROLLBACK")));
-        QCOMPARE(idsOf(*store.attempts().value), (QList<qint64>{1})); // nothing half written
+        QCOMPARE(idsOf(store.attempts().value->readable), (QList<qint64>{1})); // nothing half written
         QVERIFY(store.record(timedOut()));
         QCOMPARE(store.attempt(1).value->questions.size(), size_t(1));
     }
@@ -667,7 +669,7 @@ void TestHistoryStore::damagedFileIsSetAside()
     QCOMPARE(readAll(opened.setAsidePath + QStringLiteral("-wal")), QByteArray("the damaged file's log"));
 
     // A new, empty history that takes attempts; the other files as they were.
-    QCOMPARE(store.attempts().value->size(), size_t(0));
+    QCOMPARE(store.attempts().value->readable.size(), size_t(0));
     QVERIFY(store.record(sparse()));
     QCOMPARE(store.open().setAsidePath, opened.setAsidePath); // still told to whoever asks later
     for (const QString &file : before)
@@ -701,6 +703,150 @@ void TestHistoryStore::setAsideNeverOverwrites()
     QVERIFY(folder.savedTestUntouched());
 }
 
+// What the store makes of a file that is not as it wrote it.
+enum class Outcome {
+    Read,        // opened; some attempts may be left out as unreadable
+    SetAside,    // kept under a dated name, a new history begun
+    LaterVersion // left as it is, the history not used
+};
+Q_DECLARE_METATYPE(Outcome)
+
+void TestHistoryStore::hostileFile_data()
+{
+    // Each row changes a history holding two good attempts, 1 (GRE Math,
+    // three question rows) and 2 (GRE Analytical), with its own connection,
+    // which does not check the schema's CHECKs.
+    QTest::addColumn<QStringList>("edit");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<int>("listed");     // attempts read whole
+    QTest::addColumn<int>("unreadable"); // attempts the window says could not be read
+    QTest::addColumn<bool>("opensFirst");
+
+    auto attempt1 = [](const char *set) {
+        return QStringList{QStringLiteral("UPDATE attempts SET %1 WHERE id = 1").arg(QLatin1String(set))};
+    };
+    auto question28 = [](const char *set) {
+        return QStringList{
+            QStringLiteral("UPDATE questions SET %1 WHERE attempt_id = 1 AND number = 28").arg(QLatin1String(set))};
+    };
+    const Outcome read = Outcome::Read;
+
+    QTest::newRow("as written") << QStringList() << read << 2 << 0 << true;
+    QTest::newRow("negative version") << QStringList{QStringLiteral("PRAGMA user_version = -1")} << Outcome::SetAside
+                                      << 0 << 0 << false;
+    QTest::newRow("version 99") << QStringList{QStringLiteral("PRAGMA user_version = 99")} << Outcome::LaterVersion << 0
+                                << 0 << false;
+    QTest::newRow("missing table") << QStringList{QStringLiteral("DROP TABLE questions")} << Outcome::SetAside << 0 << 0
+                                   << false;
+    QTest::newRow("missing column") << QStringList{QStringLiteral("ALTER TABLE attempts DROP COLUMN help_seconds")}
+                                    << Outcome::SetAside << 0 << 0 << false;
+    QTest::newRow("a view for a table") << QStringList{QStringLiteral("ALTER TABLE questions RENAME TO q2"),
+                                                       QStringLiteral("CREATE VIEW questions AS SELECT * FROM q2")}
+                                        << Outcome::SetAside << 0 << 0 << false;
+
+    // The values a section can never give, as the window once listed them:
+    // score -1, percentile 1000, time used "0:-50".
+    QTest::newRow("negative shown score") << attempt1("displayed_score = -1") << read << 1 << 1 << false;
+    QTest::newRow("percentile 1000") << attempt1("percentile = 1000") << read << 1 << 1 << false;
+    QTest::newRow("negative time used") << attempt1("seconds_used = -50") << read << 1 << 1 << false;
+    QTest::newRow("GRE score below 210") << attempt1("displayed_score = 200") << read << 1 << 1 << false;
+    QTest::newRow("section score 61") << attempt1("section_score = 61") << read << 1 << 1 << false;
+    QTest::newRow("unknown kind") << attempt1("test_kind = 7") << read << 1 << 1 << false;
+    QTest::newRow("negative test number") << attempt1("test_number = -1") << read << 1 << 1 << false;
+    QTest::newRow("level 3") << attempt1("skill_level = 3") << read << 1 << 1 << false;
+    QTest::newRow("ending 3") << attempt1("ending = 3") << read << 1 << 1 << false;
+    QTest::newRow("more right than asked") << attempt1("right_answers = 29") << read << 1 << 1 << false;
+    QTest::newRow("negative pause") << attempt1("pause_seconds = -1") << read << 1 << 1 << false;
+    QTest::newRow("42 questions") << attempt1("set_size = 42") << read << 1 << 1 << false;
+    QTest::newRow("two past the last question") << attempt1("current_question = 30") << read << 1 << 1 << false;
+    QTest::newRow("score past the file's bound") << attempt1("ability_tenths = 10000001") << read << 1 << 1 << false;
+    QTest::newRow("past the end of an int") << attempt1("seconds_used = 4294967346") << read << 1 << 1 << false;
+    QTest::newRow("date that does not parse")
+        << attempt1("recorded_at = '2024-13-45T25:00:00+01:00'") << read << 1 << 1 << false;
+    QTest::newRow("text in a number column") << attempt1("percentile = 'high'") << read << 1 << 1 << false;
+    QTest::newRow("a fraction in a whole column") << attempt1("section_score = 45.5") << read << 1 << 1 << false;
+    QTest::newRow("a blob in a number column") << attempt1("test_kind = x'02'") << read << 1 << 1 << false;
+    QTest::newRow("2 MB of text") << attempt1("recorded_at = '2024-03-09' || printf('%2000000s', 'x')") << read << 1
+                                  << 1 << false;
+
+    // A question row that cannot be true leaves the attempt listed (the
+    // list does not read them) but stops it from opening.
+    QTest::newRow("bank index 201") << question28("bank_index = 201") << read << 2 << 0 << false;
+    QTest::newRow("answer 6") << question28("answer = 6") << read << 2 << 0 << false;
+    QTest::newRow("negative minutes") << question28("minutes = -1") << read << 2 << 0 << false;
+    QTest::newRow("60 seconds") << question28("seconds = 60") << read << 2 << 0 << false;
+    QTest::newRow("negative ratio") << question28("time_ratio = -0.5") << read << 2 << 0 << false;
+    QTest::newRow("infinite ratio") << question28("time_ratio = 9e999") << read << 2 << 0 << false;
+    QTest::newRow("text for a ratio") << question28("time_ratio = 'slow'") << read << 2 << 0 << false;
+    QTest::newRow("question 42") << question28("number = 42") << read << 2 << 0 << false;
+
+    // Empty where the schema lets a value be empty: unset, not damaged.
+    QTest::newRow("NULLs the schema allows")
+        << QStringList{QStringLiteral(
+                           "UPDATE attempts SET skill_level = NULL, pause_count = NULL, pause_seconds = NULL,"
+                           " help_seconds = NULL, ability_tenths = NULL, set_size = NULL,"
+                           " current_question = NULL, recorded_utc = NULL"),
+                       QStringLiteral("UPDATE questions SET bank_index = NULL, answer = NULL, minutes = NULL,"
+                                      " seconds = NULL, time_ratio = NULL")}
+        << read << 2 << 0 << true;
+}
+
+void TestHistoryStore::hostileFile()
+{
+    QFETCH(QStringList, edit);
+    QFETCH(Outcome, outcome);
+    QFETCH(int, listed);
+    QFETCH(int, unreadable);
+    QFETCH(bool, opensFirst);
+    DataFolder folder;
+    {
+        HistoryStore store(folder.history());
+        QVERIFY(store.record(timedOut()));
+        QVERIFY(store.record(sparse()));
+    }
+    {
+        RawDb raw(folder.history());
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        for (const QString &statement : edit)
+            QVERIFY2(raw.exec(statement), qPrintable(statement));
+    } // closing folds the log into the file
+    const QByteArray edited = readAll(folder.history());
+
+    HistoryStore store(folder.history());
+    const HistoryOpened &opened = store.open();
+    QCOMPARE(opened.ok, outcome != Outcome::LaterVersion);
+    QCOMPARE(!opened.setAsidePath.isEmpty(), outcome == Outcome::SetAside);
+    if (outcome == Outcome::LaterVersion) {
+        QVERIFY2(opened.error.contains(QStringLiteral("later version")), qPrintable(opened.error));
+        QCOMPARE(readAll(folder.history()), edited);
+        QVERIFY(folder.savedTestUntouched());
+        return;
+    }
+    if (outcome == Outcome::SetAside) {
+        QCOMPARE(readAll(opened.setAsidePath), edited);
+        QVERIFY2(opened.notice.contains(QFileInfo(opened.setAsidePath).fileName()), qPrintable(opened.notice));
+    }
+
+    const HistoryResult<AttemptList> list = store.attempts();
+    QVERIFY2(list, qPrintable(list.error));
+    QCOMPARE(int(list.value->readable.size()), listed);
+    QCOMPARE(list.value->unreadable, unreadable);
+    const HistoryResult<Attempt> first = store.attempt(1);
+    QCOMPARE(bool(first), opensFirst);
+    if (!first && listed > 0)
+        QVERIFY2(first.error.contains(QStringLiteral("no section gives")), qPrintable(first.error));
+    if (listed == 2)
+        QVERIFY(store.attempt(2)); // the good attempt beside it
+
+    // The next section is still recorded, and reads back.
+    const HistoryResult<qint64> id = store.record(timedOut());
+    QVERIFY2(id, qPrintable(id.error));
+    QVERIFY(store.attempt(*id.value));
+    HistoryStore next(folder.history());
+    QVERIFY(next.open().notice.isEmpty()); // told once: the new history is sound
+    QVERIFY(folder.savedTestUntouched());
+}
+
 void TestHistoryStore::deleteTakesTheQuestionRows()
 {
     DataFolder folder;
@@ -711,7 +857,7 @@ void TestHistoryStore::deleteTakesTheQuestionRows()
     const HistoryResult<bool> removed = store.remove(1);
     QVERIFY2(removed, qPrintable(removed.error));
     QVERIFY(*removed.value);
-    QCOMPARE(idsOf(*store.attempts().value), (QList<qint64>{2}));
+    QCOMPARE(idsOf(store.attempts().value->readable), (QList<qint64>{2}));
     QCOMPARE(store.attempt(2).value->questions.size(), size_t(3));
     const HistoryResult<Attempt> gone = store.attempt(1);
     QVERIFY(!gone);
@@ -744,7 +890,7 @@ void TestHistoryStore::everyAttemptWithItsRows()
 
     const auto all = store.attemptsWithQuestions();
     QVERIFY2(all, qPrintable(all.error));
-    QCOMPARE(idsOf(*all.value), idsOf(*store.attempts().value));
+    QCOMPARE(idsOf(*all.value), idsOf(store.attempts().value->readable));
     for (const Attempt &a : *all.value)
         QVERIFY2(difference(a, *store.attempt(a.id).value).isEmpty(),
                  qPrintable(difference(a, *store.attempt(a.id).value)));
@@ -784,8 +930,8 @@ void TestHistoryStore::csvTable()
     QCOMPARE(attemptsCsv({timedOut(), sparse(), odd}),
              QStringLiteral("Date,Section,Level,Score,Percentile,Right answers,Time used (seconds),Ending\r\n"
                             "2024-03-09T14:05:07+01:00,GRE Math,High,710,93,24,2700,Time out\r\n"
-                            "2024-03-09T09:00:00-05:00,GRE Analytical,,200,1,0,61,Ended early\r\n"
-                            "2024-03-09T09:00:00-05:00,Section 7,,200,1,0,61,Ended early\r\n"));
+                            "2024-03-09T09:00:00-05:00,GRE Analytical,,210,1,0,61,Ended early\r\n"
+                            "2024-03-09T09:00:00-05:00,Section 7,,210,1,0,61,Ended early\r\n"));
     QCOMPARE(attemptsCsv({}),
              QStringLiteral("Date,Section,Level,Score,Percentile,Right answers,Time used (seconds),"
                             "Ending\r\n"));

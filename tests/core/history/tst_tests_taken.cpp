@@ -25,6 +25,7 @@ Attempt attempt(const char *recorded, SectionKind kind, int testNumber, int scor
     a.testNumber = testNumber;
     a.displayedScore = score;
     a.sectionScore = 30;
+    a.percentile = 50; // within every section's scale, so the history reads it back
     a.SetSize = 28;
     return a;
 }
