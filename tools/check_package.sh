@@ -113,7 +113,9 @@ deb_fields() {
 
 # Runs inside xvfb-run: starts the program, waits up to 10 s for its window to be
 # mapped and painted (more than a handful of colours on screen), takes a
-# screenshot, checks the window carries the installed icon, ends the program.
+# screenshot, checks the window carries the installed icon (which the program
+# looks up once its first window is on screen, so it is waited for too), ends
+# the program.
 on_virtual_display() {
     local program=$1 shot=$2 log=$3 pid window="" colours=0 deadline=$((SECONDS + 10)) result=1
     "$program" >"$log" 2>&1 &
@@ -138,6 +140,9 @@ on_virtual_display() {
     else
         echo "window $window \"$(xdotool getwindowname "$window")\" $(xdotool getwindowgeometry "$window" |
             sed -n 's/.*Geometry: //p'), $colours colours on screen, screenshot $shot"
+        while [ "$SECONDS" -le "$deadline" ] && ! xprop -id "$window" _NET_WM_ICON | grep -q "Icon ("; do
+            sleep 0.2
+        done
         if xprop -id "$window" _NET_WM_ICON | grep -q "Icon ("; then
             result=0
         else

@@ -3,7 +3,7 @@
 #include "core/report/attempt_report.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
-#include "ui/after_first_paint.h"
+#include "ui/after_on_screen.h"
 #include "ui/answer_page.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
@@ -32,7 +32,7 @@ void Windows::start()
 void Windows::startSplashFirst(std::function<void()> afterSplash)
 {
     configureSession(session, config); // the splash's title and height; the intro window's load does it again
-    ui::afterFirstPaint(&createSplash(), [this, afterSplash = std::move(afterSplash)] {
+    ui::afterOnScreen(&createSplash(), [this, afterSplash = std::move(afterSplash)] {
         start(); // its splash is the one on screen
         if (afterSplash)
             afterSplash();

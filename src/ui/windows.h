@@ -29,7 +29,7 @@ public:
     void start();
     // Program start as the candidate meets it: the record configured and the
     // splash shown first, then start() and `afterSplash` once the splash is
-    // painted, so the splash is on screen as early as a bare window would be.
+    // on screen, so it gets there as early as a bare window would.
     void startSplashFirst(std::function<void()> afterSplash = {});
 
     IntroWindow &introWindow();

@@ -123,14 +123,14 @@ void TestStartup::configurations()
 void TestStartup::splashFirst_data()
 {
     QTest::addColumn<bool>("keyBeforePaint");
-    QTest::newRow("the splash painted, then its time runs out") << false;
-    QTest::newRow("a key before the splash is painted") << true;
+    QTest::newRow("the splash on screen, then its time runs out") << false;
+    QTest::newRow("a key before the splash is on screen") << true;
 }
 
 void TestStartup::splashFirst()
 {
     // The program's own start: the splash alone first, the intro window and
-    // the rest once the splash is painted, the run then as start() leaves it.
+    // the rest once the splash is on screen, the run then as start() leaves it.
     QFETCH(bool, keyBeforePaint);
     Session s;
     FakePlatform fake;
@@ -145,11 +145,9 @@ void TestStartup::splashFirst()
     if (keyBeforePaint) {
         QTest::keyClick(w.splash(), Qt::Key_Space); // leaves at once for the intro window
         QVERIFY(w.introWindow().isVisible());
-    } else {
-        w.splash()->repaint();
     }
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents(); // the splash freed, its watch gone
+    QCoreApplication::processEvents(); // the splash exposed, or freed
+    QCoreApplication::processEvents(); // what waited for it
     QCOMPARE(afterSplash, 1);
     QCOMPARE(madeWindows<IntroWindow>(), 1);
     QCOMPARE(madeWindows<SplashWindow>(), keyBeforePaint ? 0 : 1); // never a second splash
