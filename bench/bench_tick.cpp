@@ -1,4 +1,4 @@
-// The test window's tick, which may run as often as every millisecond (after
+// The section window's tick, which may run as often as every millisecond (after
 // clicks, in the last minutes, in the every-millisecond mode). A running
 // tick in which nothing visible changes must stay far below that: it sets no
 // caption, text or geometry and builds no strings.
@@ -16,7 +16,7 @@
 #include "core/session/startup.h"
 #include "platform/qt_platform.h"
 #include "ui/answer_page.h"
-#include "ui/test_window.h"
+#include "ui/section_window.h"
 #include "ui/windows.h"
 
 #include <benchmark/benchmark.h>
@@ -79,10 +79,10 @@ struct Section {
         chooseSkillLevel(s, SkillLevel::Medium);
         s.TestRunning = 1;
     }
-    // The test window on screen.
-    TestWindow &form()
+    // The section window on screen.
+    SectionWindow &form()
     {
-        TestWindow &f = windows->testWindow();
+        SectionWindow &f = windows->sectionWindow();
         if (f.isHidden())
             f.show();
         return f;
@@ -106,7 +106,7 @@ void BM_RunningTickUnchanged(benchmark::State &state, bool withEventLoop)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    TestWindow &form = section.form();
+    SectionWindow &form = section.form();
     for (int i = 0; i < 3; ++i)
         form.tick();
     QApplication::processEvents();
@@ -125,7 +125,7 @@ void BM_StoppedTick(benchmark::State &state)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    TestWindow &form = section.form();
+    SectionWindow &form = section.form();
     form.tick();
     form.helpButton->click();
     for (auto _ : state) {
@@ -142,7 +142,7 @@ void BM_TickWithSecondsChanging(benchmark::State &state)
 {
     StillPlatform platform;
     Section section(platform, 12000);
-    TestWindow &form = section.form();
+    SectionWindow &form = section.form();
     form.tick();
     long i = 0;
     for (auto _ : state) {
@@ -203,13 +203,13 @@ int hold(double seconds, bool bare)
     QElapsedTimer wall;
     wall.start();
     // exit(), not quit(): quit() closes the windows first, and closing the
-    // test window asks End Section's question.
+    // section window asks End Section's question.
     QTimer::singleShot(int(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
     const int rc = QApplication::exec();
     const double s = wall.elapsed() / 1000.0;
     if (!bare)
         ticks = platform.ticks;
-    std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "test window", ticks, s,
+    std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "section window", ticks, s,
                 ticks / s);
     return rc;
 }
@@ -221,7 +221,7 @@ int shots(const QString &dir)
         StillPlatform platform;
         platform.screenTwips = screenTwips;
         Section section(platform, screenTwips);
-        TestWindow &form = section.form();
+        SectionWindow &form = section.form();
         for (int q : questions) {
             section.s.CurrentQuestion = q;
             for (int i = 0; i < 60; ++i) {
@@ -236,7 +236,7 @@ int shots(const QString &dir)
         // The start of the section, with the start-up note under the pace.
         StillPlatform platform;
         Section section(platform, 12000);
-        TestWindow &form = section.form();
+        SectionWindow &form = section.form();
         for (int i = 0; i < 6; ++i) {
             platform.clock += 1.0;
             form.tick();
@@ -249,7 +249,7 @@ int shots(const QString &dir)
 
     StillPlatform platform;
     Section section(platform, 12000);
-    TestWindow &form = section.form();
+    SectionWindow &form = section.form();
     form.tick();
     form.tick();
     form.helpButton->click();

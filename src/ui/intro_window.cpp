@@ -207,7 +207,7 @@ void IntroWindow::start()
 {
     w_.session.TestRunning = 1;
     hide();
-    w_.showTestWindow();
+    w_.showSectionWindow();
 }
 
 void IntroWindow::reviewSavedTest()

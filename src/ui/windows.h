@@ -7,7 +7,7 @@
 #include <memory>
 
 class IntroWindow;
-class TestWindow;
+class SectionWindow;
 class AnswerPage;
 class PrintWindow;
 class SplashWindow;
@@ -27,7 +27,7 @@ public:
     void start();
 
     IntroWindow &introWindow();
-    TestWindow &testWindow();
+    SectionWindow &sectionWindow();
     AnswerPage &answerPage();
     PrintWindow &printWindow();
     PacingWindow &pacingWindow();
@@ -37,14 +37,14 @@ public:
     SplashWindow *splash() const;
     SplashWindow &createSplash();
 
-    bool hasTestWindow() const { return bool(testWindow_); }
+    bool hasSectionWindow() const { return bool(sectionWindow_); }
     bool hasAnswerPage() const { return bool(answerPage_); }
     bool hasPrintWindow() const;
     bool hasPacingWindow() const { return !pacingWindow_.isNull(); }
     bool hasHistoryWindow() const { return !historyWindow_.isNull(); }
 
     void showIntroWindow() override;
-    void showTestWindow() override;
+    void showSectionWindow() override;
     void showAnswerPage() override;
     void showPrintWindow() override;
     void openSplash() override { createSplash(); }
@@ -54,7 +54,7 @@ public:
 
 private:
     std::unique_ptr<IntroWindow> introWindow_;
-    std::unique_ptr<TestWindow> testWindow_;
+    std::unique_ptr<SectionWindow> sectionWindow_;
     std::unique_ptr<AnswerPage> answerPage_;
     QPointer<PrintWindow> printWindow_; // freed when the user closes it with the title bar
     QPointer<SplashWindow> splash_;

@@ -7,8 +7,8 @@
 #include "ui/answer_page.h"
 #include "ui/intro_window.h"
 #include "ui/print_window.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/windows.h"
 
 #include <QSet>
@@ -79,8 +79,8 @@ void TestDesignedControls::tablesMatchTheWindows()
         shown = w_->splash();
         table = w_->splash()->designedControls();
     } else if (window == QLatin1String("Form2")) {
-        shown = &w_->testWindow();
-        table = w_->testWindow().designedControls();
+        shown = &w_->sectionWindow();
+        table = w_->sectionWindow().designedControls();
     } else if (window == QLatin1String("Form3")) {
         shown = &w_->answerPage();
         table = w_->answerPage().designedControls();

@@ -2,7 +2,7 @@
 #include "support/page_snapshot.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -106,9 +106,9 @@ QStringList column(const HistoryWindow &window, int column)
     return out;
 }
 
-// A short section on the test window: two questions answered, a pause of
+// A short section on the section window: two questions answered, a pause of
 // 30 seconds on the second, 20 seconds in the help, then End Section.
-void playShortSection(TestWindowFixture &f)
+void playShortSection(SectionFixture &f)
 {
     f.fake.whileBoxOpen = [&f](const FakePlatform::Box &box) {
         if (box.title == QLatin1String("Pause"))
@@ -164,7 +164,7 @@ private slots:
 
 void TestHistoryWindow::liveSectionIsRecordedOnce()
 {
-    TestWindowFixture f(2, 1, 12000, SkillLevel::High);
+    SectionFixture f(2, 1, 12000, SkillLevel::High);
     const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
     playShortSection(f);
     QVERIFY(f.answerPageShown());
@@ -347,7 +347,7 @@ void TestHistoryWindow::exportWritesTheTable()
 // new history.
 void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
     const QByteArray damaged = QByteArray("Date,Section,Level\r\n").repeated(300);
     QVERIFY(fixtures::writeAll(path, damaged));
@@ -380,11 +380,11 @@ void TestHistoryWindow::unusableHistoryCostsNothing()
     if (place == QLatin1String("read-only") && ::geteuid() == 0)
         QSKIP("root writes into a read-only folder; the other row stands for it");
 
-    TestWindowFixture good;
+    SectionFixture good;
     playShortSection(good);
     QCOMPARE(kept(good.historyFolder.filePath(QStringLiteral("history.sqlite"))).size(), std::size_t(1));
 
-    TestWindowFixture bad;
+    SectionFixture bad;
     QString path;
     if (place == QLatin1String("file")) {
         QVERIFY(fixtures::writeAll(bad.historyFolder.filePath(QStringLiteral("not-a-folder")), "x"));

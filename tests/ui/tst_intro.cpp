@@ -5,8 +5,8 @@
 #include "core/session/session.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
@@ -119,9 +119,9 @@ void TestIntro::startWithoutTouchingTheOptions()
     QTest::mouseClick(f.startButton, Qt::LeftButton);
     QCOMPARE(int(s_->TestRunning), 1);
     QVERIFY(!f.isVisible());
-    QVERIFY(w_->hasTestWindow());
-    QVERIFY(w_->testWindow().isVisible());
-    QCOMPARE(w_->testWindow().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
+    QVERIFY(w_->hasSectionWindow());
+    QVERIFY(w_->sectionWindow().isVisible());
+    QCOMPARE(w_->sectionWindow().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
     QCOMPARE(int(s_->PaceSchedule[13]), 1385); // Medium
 }
 

@@ -1,5 +1,5 @@
 #include "support/key_presses.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/review/explanations.h"
@@ -47,9 +47,9 @@ const QString kQuit = QStringLiteral("Are you sure you want to quit?");
 const QString kReviewQuestion =
     QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!");
 
-// The test window after its section has started, active for keys.
-struct KeyedTestWindow : TestWindowFixture {
-    explicit KeyedTestWindow(int question = 1)
+// The section window after its section has started, active for keys.
+struct KeyedSectionWindow : SectionFixture {
+    explicit KeyedSectionWindow(int question = 1)
     {
         showQuestion(question);
         QVERIFY(activate(&form()));
@@ -133,7 +133,7 @@ void TestKeyboard::choiceKeys()
     QFETCH(QString, keys);
     QFETCH(int, chosen);
 
-    KeyedTestWindow f(question);
+    KeyedSectionWindow f(question);
     const QString captions = f.form().nextButton->text() + f.form().confirmButton->text();
     f.press(keys);
     QCOMPARE(f.s.Answers[std::size_t(question)].value(), chosen);
@@ -171,7 +171,7 @@ void TestKeyboard::answerSteps()
     QFETCH(bool, confirmEnabled);
     QFETCH(int, refusals);
 
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     for (const QString &key : keys.split(QLatin1Char(' '))) {
         if (key == QLatin1String("click-next"))
             QTest::mouseClick(f.form().nextButton, Qt::LeftButton);
@@ -211,7 +211,7 @@ void TestKeyboard::commandKeys()
     QFETCH(bool, timeHidden);
     QFETCH(bool, helpShown);
 
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     f.fake.answerNext(Platform::kNo); // End Section's question: its default answer
     f.press(keys);
     QCOMPARE(f.boxTexts(), boxes);
@@ -224,8 +224,8 @@ void TestKeyboard::commandKeys()
 
 void TestKeyboard::keysNamedInTooltipsAndHelp()
 {
-    KeyedTestWindow f;
-    TestWindow &form = f.form();
+    KeyedSectionWindow f;
+    SectionWindow &form = f.form();
     const QList<std::pair<QAbstractButton *, QString>> tips = {
         {form.circleA, "Choice A (key: A or 1)"},
         {form.circleE, "Choice E (key: E or 5)"},
@@ -253,7 +253,7 @@ void TestKeyboard::keysNamedInTooltipsAndHelp()
 // A whole section answered with keys alone, then the answer page's grid.
 void TestKeyboard::wholeSectionThenExplanationByKeys()
 {
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     const QString letters = QStringLiteral("ABCD");
     for (int q = 1; q <= 28; ++q) {
         f.fake.advance(30.0);
@@ -382,7 +382,7 @@ void TestKeyboard::introKeys()
     fake.answerNext(Platform::kNo);
     pressKeys(&intro, keys);
     QCOMPARE(intro.isHidden(), started);
-    QCOMPARE(w.hasTestWindow() && w.testWindow().isVisible(), started);
+    QCOMPARE(w.hasSectionWindow() && w.sectionWindow().isVisible(), started);
     QCOMPARE(s.TestRunning.value(), started ? 1 : 0);
     QStringList shown;
     for (const FakePlatform::Box &b : fake.boxes)

@@ -1,7 +1,7 @@
 #include "support/fake_platform.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/review/pacing_replay.h"
@@ -137,8 +137,8 @@ private slots:
     void csvFollowsTheRecord();
     void cancelledDialogWritesNothing();
     void printsOnTheDefaultPrinter();
-    void endingFromTheTestWindow_data();
-    void endingFromTheTestWindow();
+    void endingFromTheSectionWindow_data();
+    void endingFromTheSectionWindow();
     void afterAReviewOfAPriorTest();
 };
 
@@ -362,7 +362,7 @@ void TestPacingWindow::printsOnTheDefaultPrinter()
     QCOMPARE(shown.fake.boxes[0].text, QStringLiteral("Nothing was printed: ") + shown.fake.printError);
 }
 
-void TestPacingWindow::endingFromTheTestWindow_data()
+void TestPacingWindow::endingFromTheSectionWindow_data()
 {
     QTest::addColumn<int>("answered");
     QTest::addColumn<bool>("endSection");
@@ -374,12 +374,12 @@ void TestPacingWindow::endingFromTheTestWindow_data()
 }
 
 // The ending and the level come from the windows themselves: the level set
-// where the intro window would set it, the ending by the test window.
-void TestPacingWindow::endingFromTheTestWindow()
+// where the intro window would set it, the ending by the section window.
+void TestPacingWindow::endingFromTheSectionWindow()
 {
     QFETCH(int, answered);
     QFETCH(bool, endSection);
-    TestWindowFixture f(2, 1, 12000, SkillLevel::High);
+    SectionFixture f(2, 1, 12000, SkillLevel::High);
     f.tick();
     for (int q = 1; q <= answered; ++q) {
         f.tick();

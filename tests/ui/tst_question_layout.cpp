@@ -1,5 +1,5 @@
 #include "support/designed.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "ui/shape.h"
@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-// Where the test window puts its controls, question by question, on large
+// Where the section window puts its controls, question by question, on large
 // (12000 twips) and small (9600 twips) screens. Each case walks the section
 // from question 1, since the figure questions keep what the question before
 // them set.
@@ -138,7 +138,7 @@ void TestQuestionLayout::placement()
     QFETCH(QRect, rect);
     QFETCH(bool, shown);
 
-    TestWindowFixture f(kind, testNumber, screen);
+    SectionFixture f(kind, testNumber, screen);
     for (int q = 1; q <= question; ++q)
         f.showQuestion(q);
     const QWidget *w = designed(f.form(), control);
@@ -183,7 +183,7 @@ void TestQuestionLayout::figureColour()
     QFETCH(unsigned, rectangle);
     QFETCH(unsigned, circle);
 
-    TestWindowFixture f(kind, testNumber, screen);
+    SectionFixture f(kind, testNumber, screen);
     f.showQuestion(1);
     f.s.SetOffset = sets * f.s.SetSize;
     for (int q = 2; q <= question; ++q)
@@ -222,8 +222,8 @@ void TestQuestionLayout::loadStep()
     QFETCH(QString, blankLine);
     QFETCH(int, shapeLeft);
 
-    TestWindowFixture f(kind, 1, screen);
-    TestWindow &form = f.form();
+    SectionFixture f(kind, 1, screen);
+    SectionWindow &form = f.form();
     QCOMPARE(f.s.LineBreak, QStringLiteral("\r"));
     QCOMPARE(f.s.BlankLine, blankLine);
     for (QPlainTextEdit *box : form.choiceBoxes()) {
@@ -262,7 +262,7 @@ void TestQuestionLayout::passageBox()
     QFETCH(int, question);
     QFETCH(QString, text);
 
-    TestWindowFixture f(kind, 1, screen);
+    SectionFixture f(kind, 1, screen);
     for (int n : {2, 8, 12, 22, 32})
         f.s.PassageText[std::size_t(n)] = QStringLiteral("Passage %1").arg(n);
     f.showQuestion(question);
@@ -286,8 +286,8 @@ void TestQuestionLayout::insideTheWindow()
 
     // On every question the visible controls, and the help page, stand
     // inside the window, and the window fits the screen.
-    TestWindowFixture f(kind, 1, screen);
-    TestWindow &form = f.form();
+    SectionFixture f(kind, 1, screen);
+    SectionWindow &form = f.form();
     const QRect client = twips::rect(&form);
     QVERIFY(client.width() <= screen - 2 * 60); // room for a window frame
     for (int q = 1; q <= f.s.SetSize; ++q) {

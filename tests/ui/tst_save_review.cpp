@@ -68,7 +68,7 @@ struct Run {
         QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
     }
 
-    // The end of a section: the test window's bank, then the answer page.
+    // The end of a section: the section window's bank, then the answer page.
     void endSection(Record r)
     {
         fill(s, r);
@@ -144,7 +144,7 @@ void TestSaveAndReview::roundTrip()
     later.review(Platform::kYes);
     QVERIFY(!later.w.introWindow().isVisible());
     QVERIFY(later.w.hasAnswerPage() && later.w.answerPage().isVisible());
-    QVERIFY(!later.w.hasTestWindow());
+    QVERIFY(!later.w.hasSectionWindow());
     QCOMPARE(int(later.s.TestRunning), 0);
     QCOMPARE(later.s.BlankLine, separators::kCrLf);
     QCOMPARE(later.s.LineBreak, separators::kCrLf);

@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/access/spoken.h"
@@ -44,8 +44,8 @@ void TestScreenReader::choiceCircles_data()
 void TestScreenReader::choiceCircles()
 {
     QFETCH(int, choice);
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     QRadioButton *circle = form.circleButtons()[std::size_t(choice - 1)];
     const std::array<const Session::PerItem<QString> *, 5> texts = {&f.s.ChoiceA, &f.s.ChoiceB, &f.s.ChoiceC,
                                                                     &f.s.ChoiceD, &f.s.ChoiceE};
@@ -62,7 +62,7 @@ void TestScreenReader::choiceCircles()
 // clock's value says the time throughout and changes once a second at most.
 void TestScreenReader::clockReadsTheTimeNotTheBlink()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     QLabel *clock = f.form().timeLeftLabel;
     f.showQuestion(1);
     QCOMPARE(read(clock, QAccessible::Name), QStringLiteral("Time left"));
@@ -103,8 +103,8 @@ void TestScreenReader::clockReadsTheTimeNotTheBlink()
 
 void TestScreenReader::pauseBannerReadsSteadily()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     form.helpButton->click();
     QSet<QString> captions;
@@ -118,7 +118,7 @@ void TestScreenReader::pauseBannerReadsSteadily()
 
 void TestScreenReader::paceGuide()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     SpokenLabel *pace = f.form().paceLabel;
     f.showQuestion(1);
     QCOMPARE(read(pace, QAccessible::Name), QStringLiteral("Pace guide: question 1"));
@@ -132,8 +132,8 @@ void TestScreenReader::paceGuide()
 
 void TestScreenReader::everyControlNamedAndDescribed()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     QList<QWidget *> controls = {
         form.timeLeftLabel, form.paceLabel,     form.stemBox,     form.comparisonStemBox, form.passageBox,
@@ -190,7 +190,7 @@ void TestScreenReader::gridRowSentence()
     QFETCH(double, ratio);
     QFETCH(QString, sentence);
 
-    TestWindowFixture f;
+    SectionFixture f;
     f.s.CurrentQuestion = 29;
     constexpr std::size_t q = 5;
     f.s.BankIndex[q] = 33;

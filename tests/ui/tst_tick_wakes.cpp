@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/section/tick_schedule.h"
@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-// When the test window ticks: only when its result can change, yet every
+// When the section window ticks: only when its result can change, yet every
 // caption, figure and box at the same millisecond as a tick every
 // millisecond would show it.
 class TestTickWakes : public QObject {
@@ -33,7 +33,7 @@ const QString kPausedPrefix = QStringLiteral("Test is now paused");
 // change on the screen noted with the millisecond it appeared on.
 class ScriptedRun {
 public:
-    explicit ScriptedRun(TestWindow::TickMode mode) : f(2, 1, 12000, SkillLevel::Medium, kTwoMinutesToMidnight)
+    explicit ScriptedRun(SectionWindow::TickMode mode) : f(2, 1, 12000, SkillLevel::Medium, kTwoMinutesToMidnight)
     {
         // Eight minutes instead of 45: the last five come after three.
         f.s.SectionSeconds = 479;
@@ -43,7 +43,7 @@ public:
         note();
     }
 
-    TestWindowFixture f;
+    SectionFixture f;
     QStringList record;
 
     // Runs the timers up to `ms` on the fake desktop's count, then `action`.
@@ -65,7 +65,7 @@ public:
     // What a candidate can see, and what CONFIRM recorded.
     void note()
     {
-        TestWindow &w = f.form();
+        SectionWindow &w = f.form();
         see(QStringLiteral("time"), w.timeLeftLabel->text());
         see(QStringLiteral("pace"), w.paceLabel->text());
         see(QStringLiteral("time and pace shown"), shown(w.timeLeftLabel) + shown(w.paceLabel));
@@ -142,7 +142,7 @@ private:
 // time of day, when the stopped clock's flash blanks.
 void runScript(ScriptedRun &r, const QString &ending)
 {
-    TestWindow &w = r.f.form();
+    SectionWindow &w = r.f.form();
     r.at(25'300, [&] { r.click(w.circleB); });
     r.at(27'100, [&] { r.click(w.nextButton); });
     r.at(31'650, [&] { r.click(w.confirmButton); });
@@ -193,9 +193,9 @@ void TestTickWakes::sameScreenEitherWay()
     QFETCH(QString, ending);
     QFETCH(QString, endingBox);
 
-    ScriptedRun every(TestWindow::TickMode::EveryMillisecond);
+    ScriptedRun every(SectionWindow::TickMode::EveryMillisecond);
     runScript(every, ending);
-    ScriptedRun onChange(TestWindow::TickMode::OnChange);
+    ScriptedRun onChange(SectionWindow::TickMode::OnChange);
     runScript(onChange, ending);
 
     QCOMPARE(onChange.record, every.record);
@@ -231,7 +231,7 @@ void TestTickWakes::quietClockSleeps_data()
 void TestTickWakes::quietClockSleeps()
 {
     QFETCH(bool, help);
-    TestWindowFixture f;
+    SectionFixture f;
     f.fake.runTimersFor(30'000);
     if (help)
         f.form().helpButton->click();
@@ -245,7 +245,7 @@ void TestTickWakes::quietClockSleeps()
 // wake takes it in.
 void TestTickWakes::clockSetForwardCaughtWithinASecond()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     f.fake.runTimersFor(10'000);
     QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 44: 00"));
     f.fake.clock += 600.0;
@@ -257,7 +257,7 @@ void TestTickWakes::clockSetForwardCaughtWithinASecond()
 // next millisecond once the section starts and it shows.
 void TestTickWakes::startShownTicksOnNextMillisecond()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     f.form().hide();
     f.s.TestRunning = 0;
     f.fake.runTimersFor(1'200); // the stopped clock's next wake is 300 ms away

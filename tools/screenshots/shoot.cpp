@@ -35,7 +35,7 @@
 
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
-// (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow,
+// (IntroWindow, SectionWindow, AnswerPage, PrintWindow, SplashWindow,
 // PacingWindow, HistoryWindow, Windows),
 // their members and their header files. After a rename or a move, update
 // this section only.
@@ -52,8 +52,8 @@
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/windows.h"
 
 #include <QPushButton>
@@ -133,7 +133,7 @@ QWidget *leaveSplash(Run &r)
     return &r.windows->introWindow();
 }
 
-// A started section as tests/support/test_window_fixture.h makes it: the
+// A started section as tests/support/section_fixture.h makes it: the
 // record as the intro window leaves it after Start at the level given; the
 // fake desktop's timers never run, so only tick() ticks.
 QWidget *startSection(Run &r, int level = 1)
@@ -145,14 +145,14 @@ QWidget *startSection(Run &r, int level = 1)
     chooseSkillLevel(s, SkillLevel(level));     // 0 Low, 1 Medium, 2 High
     r.windows->facts.level = SkillLevel(level); // as the intro window keeps it
     s.TestRunning = 1;
-    TestWindow &form = r.windows->testWindow();
+    SectionWindow &form = r.windows->sectionWindow();
     form.show();
     return &form;
 }
 
 void tick(Run &r)
 {
-    r.windows->testWindow().tick();
+    r.windows->sectionWindow().tick();
 }
 
 void advanceClock(Run &r, double seconds)
@@ -181,21 +181,21 @@ int rightChoice(Run &r)
 // A circle, 1..5 for A..E.
 void choose(Run &r, int choice)
 {
-    r.windows->testWindow().circleButtons()[std::size_t(choice - 1)]->click();
+    r.windows->sectionWindow().circleButtons()[std::size_t(choice - 1)]->click();
 }
 
 // NEXT, then CONFIRM.
 void confirm(Run &r)
 {
-    r.windows->testWindow().nextButton->click();
-    r.windows->testWindow().confirmButton->click();
+    r.windows->sectionWindow().nextButton->click();
+    r.windows->sectionWindow().confirmButton->click();
 }
 
 // End Section, answered Yes: the answer page (its own notice answered OK).
 QWidget *endSection(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->testWindow().endSectionButton->click();
+    r.windows->sectionWindow().endSectionButton->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
@@ -376,13 +376,13 @@ void shootEverything(Camera &camera)
     }
     {
         program::Run run(kScreenTwips, kClock);
-        QWidget *testWindow = program::startSection(run);
+        QWidget *sectionWindow = program::startSection(run);
         program::tick(run); // starts the clock, fills the bank
         for (int q = 1; q <= kAnswered; ++q) {
             program::tick(run); // shows question q
             program::runFor(run, secondsOn(q));
             if (kQuestionShots.contains(q))
-                camera.shoot(QStringLiteral("question%1").arg(q), testWindow);
+                camera.shoot(QStringLiteral("question%1").arg(q), sectionWindow);
             program::choose(run, choiceFor(q));
             program::confirm(run);
         }
@@ -391,8 +391,8 @@ void shootEverything(Camera &camera)
         program::choose(run, kUnconfirmedChoice);
 
         QWidget *page = program::endSection(run);
-        if (testWindow->isVisible())
-            std::fprintf(stderr, "the test window is still shown after End Section\n");
+        if (sectionWindow->isVisible())
+            std::fprintf(stderr, "the section window is still shown after End Section\n");
         camera.shoot(QStringLiteral("answer_page"), page); // as it opens: the help over the explanation area
         program::pressHelpButton(run);                     // Clear Help
         program::pressHelpButton(run);                     // How to use this page

@@ -60,7 +60,7 @@ Binding help()
     return bind({"F1", "H"});
 }
 
-std::vector<Binding> testWindowBindings()
+std::vector<Binding> sectionWindowBindings()
 {
     std::vector<Binding> all;
     for (int c = 1; c <= 5; ++c)
@@ -135,7 +135,7 @@ QString withKeys(const QString &tip, const Binding &binding)
     return tip + QStringLiteral(" (key: ") + binding.named + QLatin1Char(')');
 }
 
-QStringList testWindowHelp()
+QStringList sectionWindowHelp()
 {
     return {
         QStringLiteral("KEYBOARD"),

@@ -10,7 +10,7 @@
 struct Session;
 
 // What is known of a section beyond its record: the skill level it ran
-// with, how it ended, and the stops of its clock as the test window
+// with, how it ended, and the stops of its clock as the section window
 // measured them. A saved test read back knows none of it.
 struct SectionFacts {
     std::optional<SkillLevel> level;

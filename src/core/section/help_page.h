@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// The test window's help page: the instructions, the timing, the question
+// The section window's help page: the instructions, the timing, the question
 // types and how to use the pacing guide during the section. A list of
 // headings and paragraphs that the window joins with the separator in force.
 namespace testwin {

@@ -24,14 +24,14 @@ class QRadioButton;
 class Shape;
 class Coordinator;
 
-// The test window: one question at a time against the section clock, with
+// The section window: one question at a time against the section clock, with
 // the pacing guide, the answer circles, NEXT and CONFIRM, and the section's
 // command buttons. Its tick refreshes everything that changes without a
 // click; a tick in which nothing visible changes sets nothing on the screen.
 // The tick runs when its result can differ from the last one: at the next
 // moment the clock can change a caption or figure, at least once a second,
 // and on the next millisecond after a click or a box.
-class TestWindow : public QWidget {
+class SectionWindow : public QWidget {
     Q_OBJECT
 public:
     enum class TickMode {
@@ -39,7 +39,7 @@ public:
         EveryMillisecond, // the plain 1 ms tick, which OnChange must match to the millisecond
     };
 
-    explicit TestWindow(Coordinator &windows);
+    explicit SectionWindow(Coordinator &windows);
 
     // The design's name of every control beside its member.
     DesignedControls designedControls() const;
@@ -119,7 +119,7 @@ protected:
 private:
     void runTickSteps();
     void wakeIn(int ms);
-    // The keyboard and the screen reader (test_window_access.cpp).
+    // The keyboard and the screen reader (section_window_access.cpp).
     void setUpKeys();
     void describeControls();
 

@@ -1,4 +1,4 @@
-#include "ui/test_window.h"
+#include "ui/section_window.h"
 
 #include "core/access/spoken.h"
 #include "core/bank/bank_fill.h"
@@ -99,7 +99,7 @@ void setShown(QWidget *w, bool visible)
 
 } // namespace
 
-TestWindow::TestWindow(Coordinator &windows) : w_(windows)
+SectionWindow::SectionWindow(Coordinator &windows) : w_(windows)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("GMAT/GRE TEST"));
@@ -244,18 +244,18 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
                  choiceBoxE, figureRectangle,   figureSemicircle, chartPicture, confirmButton, pauseButton,
                  quitButton, endSectionButton,  helpButton};
 
-    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::chooseAnswer);
-    connect(nextButton, &QPushButton::clicked, this, &TestWindow::takeAnswer);
-    connect(confirmButton, &QPushButton::clicked, this, &TestWindow::confirmAnswer);
-    connect(endSectionButton, &QPushButton::clicked, this, &TestWindow::endSection);
-    connect(hideTimeButton, &QPushButton::clicked, this, &TestWindow::toggleTimeShown);
-    connect(pauseButton, &QPushButton::clicked, this, &TestWindow::pauseSection);
-    connect(helpButton, &QPushButton::clicked, this, &TestWindow::toggleHelp);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::chooseAnswer);
+    connect(nextButton, &QPushButton::clicked, this, &SectionWindow::takeAnswer);
+    connect(confirmButton, &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
+    connect(endSectionButton, &QPushButton::clicked, this, &SectionWindow::endSection);
+    connect(hideTimeButton, &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
+    connect(pauseButton, &QPushButton::clicked, this, &SectionWindow::pauseSection);
+    connect(helpButton, &QPushButton::clicked, this, &SectionWindow::toggleHelp);
     // After each click's own slot: whatever it changed shows on the next
     // millisecond. A click that opens a box arms the tick in box() as well.
-    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::tickOnNextMillisecond);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::tickOnNextMillisecond);
     for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
-        connect(button, &QPushButton::clicked, this, &TestWindow::tickOnNextMillisecond);
+        connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
     setUpKeys();
     describeControls();
 
@@ -264,7 +264,7 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     tickTimer_->wakeIn(1);
 }
 
-void TestWindow::setTickMode(TickMode mode)
+void SectionWindow::setTickMode(TickMode mode)
 {
     tickMode_ = mode;
     if (mode == TickMode::EveryMillisecond)
@@ -273,7 +273,7 @@ void TestWindow::setTickMode(TickMode mode)
         tickTimer_->wakeIn(1);
 }
 
-void TestWindow::load()
+void SectionWindow::load()
 {
     Session &s = w_.session;
     s.LineBreak = separators::kCr;
@@ -301,7 +301,7 @@ void TestWindow::load()
 
 // --- the tick ---
 
-void TestWindow::tick()
+void SectionWindow::tick()
 {
     // A tick waiting in a message box is still running; ticks that fall due
     // meanwhile (the box's event loop delivers them) do nothing. The running
@@ -320,25 +320,25 @@ void TestWindow::tick()
     wakeIn(testwin::msToNextTick(w_.session, lastTick_));
 }
 
-void TestWindow::tickOnNextMillisecond()
+void SectionWindow::tickOnNextMillisecond()
 {
     wakeIn(1);
 }
 
-void TestWindow::wakeIn(int ms)
+void SectionWindow::wakeIn(int ms)
 {
     // The every-millisecond timer is already armed for the next millisecond.
     if (tickMode_ == TickMode::OnChange)
         tickTimer_->wakeIn(ms);
 }
 
-void TestWindow::showEvent(QShowEvent *event)
+void SectionWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     tickOnNextMillisecond(); // the section may have started meanwhile
 }
 
-void TestWindow::runTickSteps()
+void SectionWindow::runTickSteps()
 {
     Session &s = w_.session;
     if (s.TestRunning == 0) {
@@ -357,7 +357,7 @@ void TestWindow::runTickSteps()
     lastTick_.bankRecomposed = fillBank(s);
 }
 
-void TestWindow::showStoppedClock()
+void SectionWindow::showStoppedClock()
 {
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
@@ -369,7 +369,7 @@ void TestWindow::showStoppedClock()
     pauseBanner->setText(testwin::pauseFlashCaption(blank));
 }
 
-void TestWindow::showTimeLeft()
+void SectionWindow::showTimeLeft()
 {
     const Session &s = w_.session;
     // A screen reader hears the time, once a second at most, never the blink.
@@ -385,7 +385,7 @@ void TestWindow::showTimeLeft()
     timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
 }
 
-void TestWindow::expire()
+void SectionWindow::expire()
 {
     over_ = true;
     w_.platform.closeOpenBoxes();
@@ -394,7 +394,7 @@ void TestWindow::expire()
     handOver(SectionEnd::TimeOut);
 }
 
-void TestWindow::showPace()
+void SectionWindow::showPace()
 {
     const Session &s = w_.session;
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
@@ -413,7 +413,7 @@ void TestWindow::showPace()
     }
 }
 
-void TestWindow::showQuestion()
+void SectionWindow::showQuestion()
 {
     const Session &s = w_.session;
     const int q = s.CurrentQuestion;
@@ -463,7 +463,7 @@ void TestWindow::showQuestion()
     }
 }
 
-void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
+void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
 {
     for (std::size_t i = 0; i < testwin::kControlCount; ++i) {
         const testwin::Placement &p = layout.placements[i];
@@ -482,7 +482,7 @@ void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
         figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
-bool TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
+bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
 {
     // setPlainText lays the whole box out again, so only a real change is set.
     if (shown == text)
@@ -494,7 +494,7 @@ bool TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &te
 
 // --- answer flow ---
 
-void TestWindow::chooseAnswer(int choice)
+void SectionWindow::chooseAnswer(int choice)
 {
     if (ignoresClicks())
         return;
@@ -507,14 +507,14 @@ void TestWindow::chooseAnswer(int choice)
     nextButton->setEnabled(true);
 }
 
-void TestWindow::takeAnswer()
+void SectionWindow::takeAnswer()
 {
     if (ignoresClicks())
         return;
     confirmButton->setEnabled(true);
 }
 
-void TestWindow::confirmAnswer()
+void SectionWindow::confirmAnswer()
 {
     if (ignoresClicks())
         return;
@@ -539,7 +539,7 @@ void TestWindow::confirmAnswer()
     testwin::chooseNextSet(s);
 }
 
-void TestWindow::clearCircles()
+void SectionWindow::clearCircles()
 {
     circleGroup->setExclusive(false);
     for (QRadioButton *circle : circleButtons())
@@ -549,7 +549,7 @@ void TestWindow::clearCircles()
 
 // --- command buttons ---
 
-void TestWindow::endSection()
+void SectionWindow::endSection()
 {
     if (ignoresClicks())
         return;
@@ -565,14 +565,14 @@ void TestWindow::endSection()
 
 // The title bar's close button would otherwise end the program and lose the
 // section; it asks as End Section does and leads to the answer page on Yes.
-void TestWindow::closeEvent(QCloseEvent *event)
+void SectionWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (!over_)
         endSection();
 }
 
-void TestWindow::toggleTimeShown()
+void SectionWindow::toggleTimeShown()
 {
     if (ignoresClicks())
         return;
@@ -586,7 +586,7 @@ void TestWindow::toggleTimeShown()
     hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
 }
 
-void TestWindow::pauseSection()
+void SectionWindow::pauseSection()
 {
     if (ignoresClicks())
         return;
@@ -612,7 +612,7 @@ void TestWindow::pauseSection()
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
-void TestWindow::toggleHelp()
+void SectionWindow::toggleHelp()
 {
     if (ignoresClicks())
         return;
@@ -641,7 +641,7 @@ void TestWindow::toggleHelp()
 
 // --- message boxes and the end of the section ---
 
-int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
+int SectionWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
 {
     // What changed before the box shows while it is open, and what its
     // closing changes right after.
@@ -656,7 +656,7 @@ int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString
     return answer;
 }
 
-void TestWindow::handOver(SectionEnd ending)
+void SectionWindow::handOver(SectionEnd ending)
 {
     stops_.helpClosed(w_.platform.timeOfDay()); // the section may end from the help page
     SectionFacts &facts = w_.facts;
@@ -669,7 +669,7 @@ void TestWindow::handOver(SectionEnd ending)
     w_.showAnswerPage();
 }
 
-DesignedControls TestWindow::designedControls() const
+DesignedControls SectionWindow::designedControls() const
 {
     return {
         {QStringLiteral("Form2"), this},

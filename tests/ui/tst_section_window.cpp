@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/intro/intro_texts.h"
@@ -9,10 +9,10 @@
 #include <QSet>
 #include <QTest>
 
-// The test window driven by clicks and by the fake clock: a whole section,
+// The section window driven by clicks and by the fake clock: a whole section,
 // its three endings, the boxes whose nested event loops let ticks and clicks
 // through, and the command buttons.
-class TestTestWindow : public QObject {
+class TestSectionWindow : public QObject {
     Q_OBJECT
 private slots:
     void timerTicksFromCreation();
@@ -46,8 +46,8 @@ const QString kEndSection = QStringLiteral("Are you sure you want to end the tes
 const QString kPaused =
     QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
 
-// The boxes the test window showed, in order (the answer page shows its own).
-QStringList testWindowBoxes(const TestWindowFixture &f)
+// The boxes the section window showed, in order (the answer page shows its own).
+QStringList sectionWindowBoxes(const SectionFixture &f)
 {
     QStringList out;
     for (const QString &text : f.boxTexts())
@@ -58,13 +58,13 @@ QStringList testWindowBoxes(const TestWindowFixture &f)
 
 } // namespace
 
-void TestTestWindow::timerTicksFromCreation()
+void TestSectionWindow::timerTicksFromCreation()
 {
     Session s;
     FakePlatform fake;
     Windows w(s, fake, kDeliveredBuild);
     configureSession(s, kDeliveredBuild);
-    w.testWindow();
+    w.sectionWindow();
     QCOMPARE(fake.nextWakeIn(), std::optional<long long>(1));
     QVERIFY(fake.runNextWake());
     QCOMPARE(fake.wakes, 1);
@@ -113,10 +113,10 @@ constexpr SectionStep kSectionSteps[28] = {
     {28, false, 16, 105, 0}, // 28
 };
 
-void TestTestWindow::wholeGreMathSection()
+void TestSectionWindow::wholeGreMathSection()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
 
@@ -173,7 +173,7 @@ void TestTestWindow::wholeGreMathSection()
         for (const QRadioButton *circle : form.circleButtons())
             QVERIFY(!circle->isChecked());
     }
-    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kFinished});
     QCOMPARE(f.fake.boxes.front().title, QStringLiteral("End of Test"));
     QCOMPARE(f.fake.beeps, 0);
     QCOMPARE(f.s.TestRunning.value(), 0);
@@ -183,12 +183,12 @@ void TestTestWindow::wholeGreMathSection()
     QVERIFY2(setsUsed.size() > 1, "the answers never left the middle set");
 
     f.runFor(30.0); // a stopped, hidden window: nothing ends again
-    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kFinished});
     QCOMPARE(answerPage.count, 1);
     qApp->removeEventFilter(&answerPage);
 }
 
-void TestTestWindow::endSection_data()
+void TestSectionWindow::endSection_data()
 {
     QTest::addColumn<int>("reply");
     QTest::addColumn<bool>("ends");
@@ -200,13 +200,13 @@ void TestTestWindow::endSection_data()
     QTest::newRow("title bar close, No") << int(Platform::kNo) << false << true;
 }
 
-void TestTestWindow::endSection()
+void TestSectionWindow::endSection()
 {
     QFETCH(int, reply);
     QFETCH(bool, ends);
     QFETCH(bool, titleBar);
 
-    TestWindowFixture f;
+    SectionFixture f;
     f.showQuestion(1);
     f.runFor(100.0);
     f.answer(1);
@@ -241,8 +241,8 @@ namespace {
 // does. `check` ends the run: five more seconds, then the boxes shown and
 // whether the section ended, with one answer page at most.
 struct Interleaving {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     ShowCounter answerPage{QStringLiteral("Form3")};
 
     Interleaving()
@@ -296,7 +296,7 @@ struct Interleaving {
     {
         f.fake.whileBoxOpen = nullptr;
         f.runFor(5.0);
-        QCOMPARE(testWindowBoxes(f), boxes);
+        QCOMPARE(sectionWindowBoxes(f), boxes);
         QCOMPARE(f.answerPageShown(), ended);
         QCOMPARE(answerPage.count, ended ? 1 : 0);
         QCOMPARE(f.s.TestRunning.value(), ended ? 0 : 1);
@@ -306,14 +306,14 @@ struct Interleaving {
 
 } // namespace
 
-void TestTestWindow::timeRunsOutInEndSectionBox_data()
+void TestSectionWindow::timeRunsOutInEndSectionBox_data()
 {
     QTest::addColumn<int>("reply");
     QTest::newRow("then Yes") << int(Platform::kYes);
     QTest::newRow("then No") << int(Platform::kNo);
 }
 
-void TestTestWindow::timeRunsOutInEndSectionBox()
+void TestSectionWindow::timeRunsOutInEndSectionBox()
 {
     QFETCH(int, reply);
     Interleaving run;
@@ -322,7 +322,7 @@ void TestTestWindow::timeRunsOutInEndSectionBox()
     run.check({kEndSection, kExpired}, true);
 }
 
-void TestTestWindow::ticksWhileTimeOutBoxIsOpen()
+void TestSectionWindow::ticksWhileTimeOutBoxIsOpen()
 {
     Interleaving run;
     run.f.fake.advance(2698.5);
@@ -330,7 +330,7 @@ void TestTestWindow::ticksWhileTimeOutBoxIsOpen()
     run.check({kExpired}, true);
 }
 
-void TestTestWindow::timeRunsOutInConfirmRefusal()
+void TestSectionWindow::timeRunsOutInConfirmRefusal()
 {
     Interleaving run;
     run.form.confirmButton->setEnabled(true);
@@ -338,7 +338,7 @@ void TestTestWindow::timeRunsOutInConfirmRefusal()
     run.check({kRefused, kExpired}, true);
 }
 
-void TestTestWindow::ticksAndClicksInLastConfirmBox()
+void TestSectionWindow::ticksAndClicksInLastConfirmBox()
 {
     Interleaving run;
     run.f.fake.whileBoxOpen = nullptr;
@@ -351,7 +351,7 @@ void TestTestWindow::ticksAndClicksInLastConfirmBox()
     run.check({kFinished}, true);
 }
 
-void TestTestWindow::ticksAndClicksWhilePauseBoxIsOpen()
+void TestSectionWindow::ticksAndClicksWhilePauseBoxIsOpen()
 {
     Interleaving run;
     const double before = run.f.s.ElapsedSeconds;
@@ -364,7 +364,7 @@ void TestTestWindow::ticksAndClicksWhilePauseBoxIsOpen()
     run.check({kPaused}, false);
 }
 
-void TestTestWindow::answerButtons_data()
+void TestSectionWindow::answerButtons_data()
 {
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<int>("recorded"); // Answers(1)
@@ -379,7 +379,7 @@ void TestTestWindow::answerButtons_data()
     QTest::newRow("a new question needs a new choice") << "B next confirm next confirm" << 2 << 2 << false << 1;
 }
 
-void TestTestWindow::answerButtons()
+void TestSectionWindow::answerButtons()
 {
     QFETCH(QString, clicks);
     QFETCH(int, recorded);
@@ -387,8 +387,8 @@ void TestTestWindow::answerButtons()
     QFETCH(bool, confirmEnabled);
     QFETCH(int, beeps);
 
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     QVERIFY(form.nextButton->isEnabled());
     QVERIFY(!form.confirmButton->isEnabled());
@@ -411,7 +411,7 @@ void TestTestWindow::answerButtons()
     QCOMPARE(form.confirmButton->isEnabled(), confirmEnabled);
     QVERIFY(form.nextButton->isEnabled());
     QCOMPARE(f.fake.beeps, beeps);
-    QCOMPARE(testWindowBoxes(f).size(), beeps);
+    QCOMPARE(sectionWindowBoxes(f).size(), beeps);
     if (beeps > 0) {
         QCOMPARE(f.fake.boxes.back().text, kRefused);
         QCOMPARE(f.fake.boxes.back().title, QString());
@@ -419,10 +419,10 @@ void TestTestWindow::answerButtons()
     }
 }
 
-void TestTestWindow::confirmColour()
+void TestSectionWindow::confirmColour()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     QCOMPARE(look::background(form.nextButton), look::kLightYellow);
     QCOMPARE(look::background(form.confirmButton), look::kWhite);
@@ -433,10 +433,10 @@ void TestTestWindow::confirmColour()
     QCOMPARE(look::background(form.nextButton), look::kLightYellow);
 }
 
-void TestTestWindow::pauseDoesNotCount()
+void TestSectionWindow::pauseDoesNotCount()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(400.0, 10.0);
     const QString timeLeft = form.timeLeftLabel->text();
@@ -453,7 +453,7 @@ void TestTestWindow::pauseDoesNotCount()
     };
     form.pauseButton->click();
     f.fake.whileBoxOpen = nullptr;
-    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
     QCOMPARE(f.s.TestRunning.value(), 1);
     QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
     QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
@@ -462,10 +462,10 @@ void TestTestWindow::pauseDoesNotCount()
     QCOMPARE(form.timeLeftLabel->text(), timeLeft);
 }
 
-void TestTestWindow::helpOpensAndCloses()
+void TestSectionWindow::helpOpensAndCloses()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(60.0);
     const QString stemBefore = shownText(form.stemBox);
@@ -486,7 +486,7 @@ void TestTestWindow::helpOpensAndCloses()
     form.circleD->click();
     form.nextButton->click();
     form.confirmButton->click();
-    QCOMPARE(testWindowBoxes(f), QStringList{kRefused});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kRefused});
     QCOMPARE(f.s.Answers[1].value(), 4);
     QCOMPARE(f.s.CurrentQuestion.value(), 1);
 
@@ -511,10 +511,10 @@ void TestTestWindow::helpOpensAndCloses()
     QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
 }
 
-void TestTestWindow::pauseWhileHelpIsOpen()
+void TestSectionWindow::pauseWhileHelpIsOpen()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
     const QString timeLeft = form.timeLeftLabel->text();
@@ -523,7 +523,7 @@ void TestTestWindow::pauseWhileHelpIsOpen()
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
     form.pauseButton->click();
     f.fake.whileBoxOpen = nullptr;
-    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
 
     // Still in the help, the clock stopped, under the banner.
     QCOMPARE(f.s.TestRunning.value(), 0);
@@ -542,10 +542,10 @@ void TestTestWindow::pauseWhileHelpIsOpen()
     QCOMPARE(form.timeLeftLabel->text(), timeLeft);
 }
 
-void TestTestWindow::hideTime()
+void TestSectionWindow::hideTime()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     QCOMPARE(form.hideTimeButton->text(), QStringLiteral("Hide Time"));
     form.hideTimeButton->click();
@@ -566,10 +566,10 @@ void TestTestWindow::hideTime()
     QCOMPARE(form.hideTimeButton->text(), QStringLiteral("hide time"));
 }
 
-void TestTestWindow::startLabelGivesWay()
+void TestSectionWindow::startLabelGivesWay()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.tick();
     QCOMPARE(form.paceLabel->text(), QStringLiteral(" 1 . 0"));
     QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 44: 00"));
@@ -582,10 +582,10 @@ void TestTestWindow::startLabelGivesWay()
     QCOMPARE(form.sectionNameLabel->text(), QStringLiteral("GRE-Math"));
 }
 
-void TestTestWindow::unchangedTickSetsNothing()
+void TestSectionWindow::unchangedTickSetsNothing()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(2);
     f.runFor(30.0);
     QList<QPlainTextEdit *> boxes = {form.stemBox, form.comparisonStemBox, form.passageBox};
@@ -607,5 +607,5 @@ void TestTestWindow::unchangedTickSetsNothing()
     QVERIFY(form.stemBox->document()->revision() != revisions[0]);
 }
 
-CADENTOR_UI_TEST_MAIN(TestTestWindow)
-#include "tst_test_window.moc"
+CADENTOR_UI_TEST_MAIN(TestSectionWindow)
+#include "tst_section_window.moc"

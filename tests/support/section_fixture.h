@@ -7,7 +7,7 @@
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "ui/answer_page.h"
-#include "ui/test_window.h"
+#include "ui/section_window.h"
 #include "ui/windows.h"
 
 #include <QEvent>
@@ -23,19 +23,19 @@
 #include <cmath>
 #include <memory>
 
-// A started section on the real test window with the fake desktop: the
+// A started section on the real section window with the fake desktop: the
 // record configured as the intro window leaves it after Start, the clock at
 // 10:00:00.5, the history in a folder of its own. The fake timers fall due
 // only when a test runs them, so unless it does, only the test's own calls
 // tick.
-struct TestWindowFixture {
+struct SectionFixture {
     Session s;
     FakePlatform fake;
     QTemporaryDir historyFolder; // the answer page records the section here
     std::unique_ptr<Windows> windows;
 
-    explicit TestWindowFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
-                               SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
+    explicit SectionFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
+                            SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
     {
         fake.screenTwips = screenTwips;
         fake.clock = clock;
@@ -50,7 +50,7 @@ struct TestWindowFixture {
         form().show();
     }
 
-    TestWindow &form() { return windows->testWindow(); }
+    SectionWindow &form() { return windows->sectionWindow(); }
     void tick() { form().tick(); }
 
     // Moves the clock on in steps, ticking after each, as a running window does.
