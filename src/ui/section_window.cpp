@@ -4,7 +4,7 @@
 #include "core/bank/bank_fill.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/answer_flow.h"
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 #include "core/section/pacing.h"
 #include "core/section/question_on_screen.h"
 #include "core/session/number_text.h"

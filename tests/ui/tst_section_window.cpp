@@ -2,7 +2,7 @@
 #include "support/window_test_main.h"
 
 #include "core/intro/intro_texts.h"
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 #include "ui/look.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 
 #include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
