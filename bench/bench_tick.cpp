@@ -11,27 +11,24 @@
 //   bench_tick --shots DIR     pictures of questions 1, 2, 8 and 9 (and the
 //                              small-screen layout and the help page) in DIR
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
 #include "platform/qt_platform.h"
-#include "ui/answer_page.h"
+#include "ui/application.h"
+#include "ui/section_start.h"
 #include "ui/section_window.h"
-#include "ui/windows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -67,36 +64,15 @@ public:
 
 // A GRE Math section started as the intro window's Start leaves it.
 struct Section {
-    Session s;
-    std::unique_ptr<Windows> windows;
+    ProgramRun program;
 
-    Section(Platform &platform, int screenTwips)
+    explicit Section(Platform &platform) : program(platform, kDeliveredBuild)
     {
-        windows = std::make_unique<Windows>(s, platform, kDeliveredBuild);
-        configureSession(s, kDeliveredBuild);
-        fillQuestionWeights(s);
-        s.ScreenWidth = screenTwips;
-        chooseSkillLevel(s, SkillLevel::Medium);
-        s.TestRunning = 1;
+        startSection(program.windows, SkillLevel::Medium);
     }
-    // The section window on screen.
-    SectionWindow &form()
-    {
-        SectionWindow &f = windows->sectionWindow();
-        if (f.isHidden())
-            f.show();
-        return f;
-    }
+    Session &s() { return program.session; }
+    SectionWindow &form() { return program.windows.sectionWindow(); }
 };
-
-void setUpApplicationLook()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
-}
 
 // A question on screen, its texts shown; then ticks whose clock moves a
 // microsecond each, so the screen stays as it is. With the event loop turned
@@ -105,7 +81,7 @@ void setUpApplicationLook()
 void BM_RunningTickUnchanged(benchmark::State &state, bool withEventLoop)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
+    Section section(platform);
     SectionWindow &form = section.form();
     for (int i = 0; i < 3; ++i)
         form.tick();
@@ -124,7 +100,7 @@ BENCHMARK_CAPTURE(BM_RunningTickUnchanged, with_event_loop, true);
 void BM_StoppedTick(benchmark::State &state)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
+    Section section(platform);
     SectionWindow &form = section.form();
     form.tick();
     form.helpButton->click();
@@ -141,7 +117,7 @@ BENCHMARK(BM_StoppedTick);
 void BM_TickWithSecondsChanging(benchmark::State &state)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
+    Section section(platform);
     SectionWindow &form = section.form();
     form.tick();
     long i = 0;
@@ -186,7 +162,7 @@ public:
 int hold(double seconds, bool bare)
 {
     CountingPlatform platform;
-    Section section(platform, platform.screenWidthTwips());
+    std::optional<Section> section;
     long ticks = 0;
     QWidget plain;
     QTimer bareTimer;
@@ -198,7 +174,7 @@ int hold(double seconds, bool bare)
         QObject::connect(&bareTimer, &QTimer::timeout, [&] { ++ticks; });
         bareTimer.start(1);
     } else {
-        section.form();
+        section.emplace(platform);
     }
     QElapsedTimer wall;
     wall.start();
@@ -220,10 +196,10 @@ int shots(const QString &dir)
     const auto grabQuestions = [&](int screenTwips, const QString &suffix, std::initializer_list<int> questions) {
         StillPlatform platform;
         platform.screenTwips = screenTwips;
-        Section section(platform, screenTwips);
+        Section section(platform);
         SectionWindow &form = section.form();
         for (int q : questions) {
-            section.s.CurrentQuestion = q;
+            section.s().CurrentQuestion = q;
             for (int i = 0; i < 60; ++i) {
                 platform.clock += 1.0;
                 form.tick();
@@ -235,7 +211,7 @@ int shots(const QString &dir)
     {
         // The start of the section, with the start-up note under the pace.
         StillPlatform platform;
-        Section section(platform, 12000);
+        Section section(platform);
         SectionWindow &form = section.form();
         for (int i = 0; i < 6; ++i) {
             platform.clock += 1.0;
@@ -248,7 +224,7 @@ int shots(const QString &dir)
     grabQuestions(9600, QStringLiteral("_small"), {1, 2, 8, 9});
 
     StillPlatform platform;
-    Section section(platform, 12000);
+    Section section(platform);
     SectionWindow &form = section.form();
     form.tick();
     form.tick();
@@ -278,8 +254,7 @@ int main(int argc, char **argv)
     if (holdSeconds <= 0 && shotsDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    setUpApplicationLook();
+    Application app(argc, argv);
     if (holdSeconds > 0)
         return hold(holdSeconds, bare);
     if (!shotsDir.isEmpty())

@@ -1,13 +1,9 @@
-#include "core/session/session.h"
 #include "platform/qt_platform.h"
-#include "ui/windows.h"
+#include "ui/application.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFont>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(CADENTOR_VERSION));
     answerInformationOptions(argc, argv);
 
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cadentor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
     QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
@@ -59,17 +55,9 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
-    // Fusion paints button and label backgrounds from the palette, which the
-    // windows use to show modes (light yellow for the active page or mode).
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
 
     QtPlatform platform;
-    Session session;
-    Windows windows(session, platform, kDeliveredBuild);
-    windows.start();
+    ProgramRun program(platform, kDeliveredBuild);
+    program.windows.start();
     return QApplication::exec();
 }

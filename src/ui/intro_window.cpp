@@ -3,14 +3,12 @@
 #include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
-#include "platform/platform.h"
 #include "ui/button_key.h"
 #include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
 #include "ui/look.h"
+#include "ui/section_start.h"
 #include "ui/twips.h"
 
 #include <QFocusEvent>
@@ -137,12 +135,10 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
 void IntroWindow::load()
 {
     Session &s = w_.session;
-    configureSession(s, w_.config);
+    prepareSection(w_);
     if (s.GmatQuantFirstTest == 0)
         howToBuyButton->hide();
     pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
-    fillQuestionWeights(s);
-    s.ScreenWidth = w_.platform.screenWidthTwips();
     hide();
     w_.openSplash();
     titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
@@ -195,19 +191,15 @@ void IntroWindow::chooseHigh()
     choose(SkillLevel::High);
 }
 
-// The record does not keep the level; the coordinator does, for the pacing
-// chart and the history.
 void IntroWindow::choose(SkillLevel level)
 {
-    chooseSkillLevel(w_.session, level);
-    w_.facts.level = level;
+    chooseSectionLevel(w_, level);
 }
 
 void IntroWindow::start()
 {
-    w_.session.TestRunning = 1;
     hide();
-    w_.showSectionWindow();
+    beginSection(w_);
 }
 
 void IntroWindow::reviewSavedTest()

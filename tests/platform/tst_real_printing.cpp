@@ -1,5 +1,5 @@
+#include "platform/fake_platform.h"
 #include "platform/private_cups.h"
-#include "support/fake_platform.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
 #include "ui/answer_page.h"
+#include "ui/application.h"
+#include "ui/section_start.h"
 #include "ui/section_window.h"
 #include "ui/windows.h"
 
@@ -21,33 +21,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 // A started section on the real section window with the fake desktop: the
-// record configured as the intro window leaves it after Start, the clock at
+// record as the intro window leaves it after Start, the clock at
 // 10:00:00.5, the history in a folder of its own. The fake timers fall due
 // only when a test runs them, so unless it does, only the test's own calls
 // tick.
 struct SectionFixture {
-    Session s;
     FakePlatform fake;
     QTemporaryDir historyFolder; // the answer page records the section here
-    std::unique_ptr<Windows> windows;
+    ProgramRun program;
+    Session &s = program.session;
+    Windows *const windows = &program.windows;
 
     explicit SectionFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
                             SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
+        : program(fake, BuildConfig{SectionKind(testKind), testNumber})
     {
         fake.screenTwips = screenTwips;
         fake.clock = clock;
-        windows = std::make_unique<Windows>(s, fake, BuildConfig{SectionKind(testKind), testNumber});
         windows->setHistoryPath(historyFolder.filePath(QStringLiteral("history.sqlite")));
-        windows->facts.level = level;
-        configureSession(s, {SectionKind(testKind), testNumber});
-        fillQuestionWeights(s);
-        s.ScreenWidth = fake.screenWidthTwips();
-        chooseSkillLevel(s, level);
-        s.TestRunning = 1;
-        form().show();
+        startSection(*windows, level);
     }
 
     SectionWindow &form() { return windows->sectionWindow(); }

@@ -1,5 +1,5 @@
+#include "platform/fake_platform.h"
 #include "support/designed.h"
-#include "support/fake_platform.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"

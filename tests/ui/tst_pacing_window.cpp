@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"

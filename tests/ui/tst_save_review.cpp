@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"

@@ -1,8 +1,9 @@
 #include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
-#include "core/intro/intro_texts.h"
 #include "core/intro/help_page.h"
+#include "core/intro/intro_texts.h"
+#include "core/session/startup.h"
 #include "ui/look.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"

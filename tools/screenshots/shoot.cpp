@@ -4,15 +4,15 @@
 //   cadentor_screenshots OUTDIR             writes the PNGs listed in kShots
 //   cadentor_screenshots --compare A B      compares the PNGs of two folders
 //
-// Every window is driven on the fake desktop of the tests (FakePlatform):
+// Every window is driven on the fake desktop the tests use (FakePlatform):
 // a fixed screen width, a clock that moves only when told, message boxes
 // answered at once, no real timer ever firing (each window's timer is stopped
 // and the event loop never runs), Fusion with Arial 8.25 pt as the program
 // uses. Each picture is QWidget::grab() of the window.
 //
-// Every name of the program's windows, their members and their headers is in
-// the WINDOW ADAPTER section below; the rest of the file only uses Qt and that
-// section's functions.
+// Every name of the program's windows, their controls and their headers is
+// in the WINDOW ADAPTER section below; the rest of the file only uses Qt, the
+// program's Application and that section's functions.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,7 +26,6 @@
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -43,15 +42,15 @@
 #include "core/history/history_store.h"
 #include "core/saved/saved_test_location.h"
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "ui/answer_page.h"
+#include "ui/application.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
+#include "ui/section_start.h"
 #include "ui/section_window.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
@@ -76,16 +75,16 @@ QString scratchFolder()
 
 // One run of the delivered build (GRE Math, test 1) on the fake desktop.
 struct Run {
-    Session session;
     FakePlatform platform;
-    std::unique_ptr<Windows> windows; // destroyed first
+    ProgramRun program{platform, kDeliveredBuild}; // destroyed first
+    Session &session = program.session;
+    Windows *const windows = &program.windows;
 
     Run(int screenTwips, double clock)
     {
         static int runs = 0;
         platform.screenTwips = screenTwips;
         platform.clock = clock;
-        windows = std::make_unique<Windows>(session, platform, kDeliveredBuild);
         windows->setHistoryPath(scratchFolder() + QStringLiteral("/history-%1.sqlite").arg(++runs));
     }
 };
@@ -133,21 +132,13 @@ QWidget *leaveSplash(Run &r)
     return &r.windows->introWindow();
 }
 
-// A started section as tests/support/section_fixture.h makes it: the
-// record as the intro window leaves it after Start at the level given; the
-// fake desktop's timers never run, so only tick() ticks.
+// A started section as the window tests start one: the record as the
+// intro window leaves it after Start at the level given; the fake desktop's
+// timers never run, so only tick() ticks.
 QWidget *startSection(Run &r, int level = 1)
 {
-    Session &s = r.session;
-    configureSession(s, kDeliveredBuild);
-    fillQuestionWeights(s);
-    s.ScreenWidth = r.platform.screenWidthTwips();
-    chooseSkillLevel(s, SkillLevel(level));     // 0 Low, 1 Medium, 2 High
-    r.windows->facts.level = SkillLevel(level); // as the intro window keeps it
-    s.TestRunning = 1;
-    SectionWindow &form = r.windows->sectionWindow();
-    form.show();
-    return &form;
+    ::startSection(*r.windows, SkillLevel(level)); // 0 Low, 1 Medium, 2 High
+    return &r.windows->sectionWindow();
 }
 
 void tick(Run &r)
@@ -344,9 +335,9 @@ public:
             return;
         }
         const QPixmap pixmap = window->grab();
-        if (pixmap.devicePixelRatio() != 1.0)
-            std::fprintf(stderr, "%s: warning: device pixel ratio %g (unset QT_SCALE_FACTOR)\n", qPrintable(name),
-                         pixmap.devicePixelRatio());
+        if (pixmap.devicePixelRatio() != scale_)
+            std::fprintf(stderr, "%s: warning: device pixel ratio %g, not the %g asked for\n", qPrintable(name),
+                         pixmap.devicePixelRatio(), scale_);
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
         if (image.isNull() || !image.save(path, "PNG")) {
@@ -363,6 +354,10 @@ public:
 
 private:
     QString folder_;
+    // tools/screenshots.sh --scale N runs the windows at N device pixels to
+    // the logical pixel through QT_SCALE_FACTOR.
+    double scale_ =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QStringList taken_;
     bool failed_ = false;
 };
@@ -524,16 +519,8 @@ int main(int argc, char *argv[])
     if (argc != 2 || argv[1][0] == '-')
         return usage();
 
-    // As src/app/main.cpp sets the program up.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cadentor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
-    QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    // In the program's own style and font.
+    Application app(argc, argv);
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
