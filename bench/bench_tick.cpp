@@ -103,7 +103,7 @@ void BM_StoppedTick(benchmark::State &state)
     Section section(platform);
     SectionWindow &form = section.form();
     form.tick();
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     for (auto _ : state) {
         platform.clock += 1e-6;
         form.tick();
@@ -228,7 +228,7 @@ int shots(const QString &dir)
     SectionWindow &form = section.form();
     form.tick();
     form.tick();
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     form.tick();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("%1/form2_help.png").arg(dir));

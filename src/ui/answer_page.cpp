@@ -112,7 +112,9 @@ constexpr Spelling kSpellings[] = {
     {"ans", 17, "ANS17"}, {"ans", 18, "ANS18"}, {"ans", 19, "ANS19"}, {"rans", 22, "raNS22"}, {"rans", 23, "RANS23"},
 };
 
-QString controlName(const char *column, int q)
+} // namespace
+
+QString AnswerPage::gridControlName(const char *column, int q)
 {
     for (const Spelling &s : kSpellings)
         if (qstrcmp(s.column, column) == 0 && s.q == q)
@@ -120,10 +122,12 @@ QString controlName(const char *column, int q)
     return QLatin1String(column) + QString::number(q);
 }
 
+namespace {
+
 QLineEdit *makeCell(QWidget *parent, const char *column, int q, const Column &c, const QString &tip,
                     Qt::Alignment align)
 {
-    auto *cell = ui::named<QLineEdit>(parent, controlName(column, q));
+    auto *cell = ui::named<QLineEdit>(parent, AnswerPage::gridControlName(column, q));
     cell->setReadOnly(true);
     cell->setFrame(false);
     cell->setFocusPolicy(Qt::NoFocus);
@@ -223,12 +227,12 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
 
     // The figure band lies under the text area: the figures show only above
     // its lowered layout.
-    figureSemicircle = new Shape(Shape::Kind::Circle, this);
+    figureSemicircle = new CircleShape(this);
     figureSemicircle->setObjectName(QStringLiteral("figure2"));
     figureSemicircle->setFillColor(kFigureFill);
     twips::place(figureSemicircle, kFigureLeft, kCircleTop, kFigureWidth, kFigureWidth);
     figureSemicircle->hide();
-    figureRectangle = new Shape(Shape::Kind::Rectangle, this);
+    figureRectangle = new RectangleShape(this);
     figureRectangle->setObjectName(QStringLiteral("figure1"));
     figureRectangle->setFillColor(kFigureFill);
     twips::place(figureRectangle, kFigureLeft, kRectangleTop, kFigureWidth, kRectangleHeight);
@@ -280,7 +284,7 @@ void AnswerPage::buildGrid()
         r.time =
             makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"), Qt::AlignLeft);
         r.explainButton = ui::namedButton(this, "exp", QString());
-        r.explainButton->setObjectName(controlName("exp", q));
+        r.explainButton->setObjectName(AnswerPage::gridControlName("exp", q));
         r.explainButton->setToolTip(QStringLiteral("Click for explanation"));
         look::setBackground(r.explainButton, look::kLightGreen);
         twips::place(r.explainButton, kExpColumn.left, kGridTop + (q - 1) * kRowPitch, kExpColumn.width, kCellHeight);
@@ -495,10 +499,10 @@ DesignedControls AnswerPage::designedControls() const
     for (int q = 1; q <= kRows; ++q) {
         const Row &r = row(q);
         table.push_back({QStringLiteral("number%1").arg(q), r.number});
-        table.push_back({controlName("ans", q), r.yourAnswer});
-        table.push_back({controlName("rans", q), r.rightAnswer});
-        table.push_back({controlName("sec", q), r.time});
-        table.push_back({controlName("exp", q), r.explainButton});
+        table.push_back({AnswerPage::gridControlName("ans", q), r.yourAnswer});
+        table.push_back({AnswerPage::gridControlName("rans", q), r.rightAnswer});
+        table.push_back({AnswerPage::gridControlName("sec", q), r.time});
+        table.push_back({AnswerPage::gridControlName("exp", q), r.explainButton});
     }
     return table;
 }

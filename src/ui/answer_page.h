@@ -28,6 +28,10 @@ public:
 
     // The design's name of every control beside its member.
     DesignedControls designedControls() const;
+    // The design's name of the grid's control in a column ("number", "ans",
+    // "rans", "sec", "exp") and row q: the column and the row ("exp5"), but
+    // for the few names the design spells apart ("ANS17", "raNS22").
+    static QString gridControlName(const char *column, int q);
 
     explicit AnswerPage(Coordinator &windows);
 

@@ -7,7 +7,6 @@
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
 #include "ui/designed_control.h"
-#include "ui/spoken_label.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,15 +21,21 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Shape;
+class SpokenLabel;
 class Coordinator;
+namespace Ui {
+class SectionWindow;
+}
 
-// The section window: one question at a time against the section clock, with
-// the pacing guide, the answer circles, NEXT and CONFIRM, and the section's
-// command buttons. Its tick refreshes everything that changes without a
-// click; a tick in which nothing visible changes sets nothing on the screen.
-// The tick runs when its result can differ from the last one: at the next
-// moment the clock can change a caption or figure, at least once a second,
-// and on the next millisecond after a click or a box.
+// The section window: one question at a time against the section clock,
+// with the pacing guide, the answer circles, NEXT and CONFIRM, and the
+// section's command buttons. Its controls come from its form
+// (section_window.ui); this class holds what they do. Its tick refreshes
+// everything that changes without a click; a tick in which nothing visible
+// changes sets nothing on the screen. The tick runs when its result can
+// differ from the last one: at the next moment the clock can change a
+// caption or figure, at least once a second, and on the next millisecond
+// after a click or a box.
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,63 +45,13 @@ public:
     };
 
     explicit SectionWindow(Coordinator &windows);
+    ~SectionWindow() override;
 
-    // The design's name of every control beside its member.
+    // The design's name of every control beside the control.
     DesignedControls designedControls() const;
 
     void load();
     void setTickMode(TickMode mode);
-
-    // Clock and pacing guide
-    SpokenLabel *paceLabel;
-    SpokenLabel *timeLeftLabel;
-    QLabel *startLabel;
-    QLabel *sectionNameLabel;
-    QLabel *pauseBanner;
-    QLabel *questionNumberLabel;
-    // Question
-    Shape *figureRectangle;
-    Shape *figureSemicircle;
-    QLabel *chartPicture;
-    QPlainTextEdit *passageBox;
-    QPlainTextEdit *stemBox;
-    QPlainTextEdit *comparisonStemBox;
-    QPlainTextEdit *choiceBoxA;
-    QPlainTextEdit *choiceBoxB;
-    QPlainTextEdit *choiceBoxC;
-    QPlainTextEdit *choiceBoxD;
-    QPlainTextEdit *choiceBoxE;
-    QRadioButton *circleA;
-    QRadioButton *circleB;
-    QRadioButton *circleC;
-    QRadioButton *circleD;
-    QRadioButton *circleE;
-    QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
-    // Button row
-    QPushButton *nextButton;    // NEXT
-    QPushButton *confirmButton; // CONFIRM
-    QPushButton *pauseButton;
-    QPushButton *quitButton;
-    QPushButton *endSectionButton;
-    QPushButton *hideTimeButton;
-    QPushButton *helpButton;
-    // Help page
-    QPlainTextEdit *helpText;
-
-    std::array<QPlainTextEdit *, 5> choiceBoxes() const
-    {
-        return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
-    }
-    std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
-
-    // Design geometry of the controls that are not part of the question
-    // layout, in twips.
-    static constexpr int kClientWidth = 10455;     // holds the large layout (answer C ends at 10340)
-    static constexpr int kSmallClientWidth = 9375; // the small layout ends at 9300
-    static constexpr int kClientHeight = 6800;
-    static constexpr int kButtonTop = 6120;
-    static constexpr int kButtonWidth = 1215;
-    static constexpr int kButtonHeight = 495;
 
 public slots:
     void tick();
@@ -141,8 +96,33 @@ private:
     // The section is over: hide this window and show the answer page.
     void handOver(SectionEnd ending);
 
-    QWidget *control(testwin::Control c) const { return controls_[std::size_t(c)]; }
+    // The form's controls by what they do; the form names them as the
+    // design does (Nextquestion is CONFIRM, confirm is NEXT).
+    SpokenLabel *paceLabel() const;
+    SpokenLabel *timeLeftLabel() const;
+    QLabel *startLabel() const;
+    QLabel *sectionNameLabel() const;
+    QLabel *pauseBanner() const;
+    QLabel *questionNumberLabel() const;
+    Shape *figureRectangle() const;
+    Shape *figureSemicircle() const;
+    QLabel *chartPicture() const;
+    QPlainTextEdit *passageBox() const;
+    QPlainTextEdit *stemBox() const;
+    QPlainTextEdit *comparisonStemBox() const;
+    std::array<QPlainTextEdit *, 5> choiceBoxes() const; // A..E
+    std::array<QRadioButton *, 5> circles() const;       // A..E
+    QPushButton *nextButton() const;
+    QPushButton *confirmButton() const;
+    QPushButton *pauseButton() const;
+    QPushButton *quitButton() const;
+    QPushButton *endSectionButton() const;
+    QPushButton *hideTimeButton() const;
+    QPushButton *helpButton() const;
+    QPlainTextEdit *helpText() const;
 
+    std::unique_ptr<Ui::SectionWindow> ui;
+    QButtonGroup *circleGroup_; // ids 1..5 are the choices A..E
     Coordinator &w_;
     std::array<QWidget *, testwin::kControlCount> controls_{};
 

@@ -2,6 +2,7 @@
 #include "platform/private_cups.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"
@@ -161,14 +162,14 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     w.start();
     w.splash()->closeTimerElapsed();
     platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
     AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
-    QTest::mouseClick(page.printScreenButton, Qt::LeftButton); // Print Screen
+    QTest::mouseClick(designed<QPushButton>(page, "Command5"), Qt::LeftButton); // Print Screen
     QVERIFY2(waitForPdfs(1), qPrintable(cups_->log()));
-    QTest::mouseClick(page.printTextButton, Qt::LeftButton); // Print Text Area
-    QTest::mouseClick(w.printWindow().printButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton); // Print Text Area
+    QTest::mouseClick(designed<QPushButton>(w.printWindow(), "Command1"), Qt::LeftButton);
     QVERIFY2(waitForPdfs(2), qPrintable(cups_->log()));
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/fake_platform.h"
+#include "support/window_controls.h"
 
 #include "core/section/pace_schedules.h"
 #include "core/session/session.h"
@@ -69,9 +70,9 @@ struct SectionFixture {
     // Circle, NEXT, CONFIRM, as the candidate answers.
     void answer(int choice)
     {
-        form().circleButtons()[std::size_t(choice - 1)]->click();
-        form().nextButton->click();
-        form().confirmButton->click();
+        circleButtons(form())[std::size_t(choice - 1)]->click();
+        designed<QPushButton>(form(), "confirm")->click();
+        designed<QPushButton>(form(), "Nextquestion")->click();
     }
 
     // Boxes with this text so far (the answer page shows its own on loading).

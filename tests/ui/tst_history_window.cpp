@@ -88,7 +88,7 @@ struct Program {
 
     HistoryWindow &openHistory()
     {
-        QTest::mouseClick(w.introWindow().historyButton, Qt::LeftButton);
+        QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton")), Qt::LeftButton);
         return w.historyWindow();
     }
 };
@@ -120,17 +120,17 @@ void playShortSection(SectionFixture &f)
     f.answer(2);
     f.tick();
     f.runFor(20);
-    f.form().pauseButton->click();
+    designed<QPushButton>(f.form(), "pause")->click();
     f.runFor(15);
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.advance(20);
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.runFor(25);
     f.answer(3);
     f.tick();
     f.runFor(10);
     f.fake.answerNext(Platform::kYes);
-    f.form().endSectionButton->click();
+    designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 
@@ -186,14 +186,17 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     const review::AnswerPageContent content = review::buildAnswerPage(f.s);
     QCOMPARE(a.rightAnswers, content.right.total());
     QCOMPARE(a.percentile, content.result.percentile);
-    QVERIFY(f.windows->answerPage().scoreBox->toPlainText().contains(QString::number(a.displayedScore)));
+    QVERIFY(designed<QPlainTextEdit>(f.windows->answerPage(), "Text1")
+                ->toPlainText()
+                .contains(QString::number(a.displayedScore)));
     QVERIFY(toSavedTest(a).sameAs(savedTestOf(f.s)));
 
     // The page built again, from the same record or from an attempt opened
     // in the History window, adds nothing.
     f.windows->showPastAttempt();
     QCOMPARE(kept(path).size(), std::size_t(1));
-    QTest::mouseClick(f.windows->answerPage().historyButton, Qt::LeftButton);
+    QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("historyButton")),
+                      Qt::LeftButton);
     HistoryWindow &history = f.windows->historyWindow();
     QCOMPARE(history.attemptsTable->rowCount(), 1);
     selectRow(history, 0);
@@ -211,7 +214,7 @@ void TestHistoryWindow::reviewOfASavedTestIsNotRecorded()
 
     Program p;
     p.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(p.w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(p.w.introWindow(), "Command1"), Qt::LeftButton);
     QVERIFY(p.w.answerPage().isVisible());
     QVERIFY(kept(p.history()).empty());
     QCOMPARE(boxesTitled(p.fake, QStringLiteral("History")), 0);
@@ -280,11 +283,11 @@ void TestHistoryWindow::openShowsThePastAttempt()
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
     QVERIFY(page.isVisible());
-    QCOMPARE(page.scoreBox->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows) {
-        QCOMPARE(page.row(row.question).yourAnswer->text(), row.yourAnswer);
-        QCOMPARE(page.row(row.question).rightAnswer->text(), row.rightAnswer);
-        QCOMPARE(page.row(row.question).time->text(), row.time);
+        QCOMPARE(gridRow(page, row.question).yourAnswer->text(), row.yourAnswer);
+        QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
+        QCOMPARE(gridRow(page, row.question).time->text(), row.time);
     }
     // With its Pacing and Path, which knows the level and the ending.
     QVERIFY(p.w.hasPacingWindow() && p.w.pacingWindow().isVisible());

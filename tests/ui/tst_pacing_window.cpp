@@ -388,12 +388,12 @@ void TestPacingWindow::endingFromTheSectionWindow()
     }
     if (endSection) {
         f.fake.answerNext(Platform::kYes);
-        f.form().endSectionButton->click();
+        designed<QPushButton>(f.form(), "Command1")->click();
     } else if (answered < 28) {
         f.runFor(2700, 30);
     }
     QVERIFY(f.answerPageShown());
-    QTest::mouseClick(f.windows->answerPage().pacingButton, Qt::LeftButton);
+    QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     QVERIFY(f.windows->hasPacingWindow() && f.windows->pacingWindow().isVisible());
 
     const review::PacingReplay &r = f.windows->pacingWindow().replay();
@@ -420,9 +420,9 @@ void TestPacingWindow::afterAReviewOfAPriorTest()
     w.splash()->closeTimerElapsed();
     QCOMPARE(w.facts.level, std::optional(SkillLevel::Medium)); // in force on the intro window
     fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
     QVERIFY(w.answerPage().isVisible());
-    QTest::mouseClick(w.answerPage().pacingButton, Qt::LeftButton);
+    QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
 
     PacingWindow &window = w.pacingWindow();
     QVERIFY(window.isVisible());

@@ -46,7 +46,7 @@ void TestScreenReader::choiceCircles()
     QFETCH(int, choice);
     SectionFixture f;
     SectionWindow &form = f.form();
-    QRadioButton *circle = form.circleButtons()[std::size_t(choice - 1)];
+    QRadioButton *circle = circleButtons(form)[std::size_t(choice - 1)];
     const std::array<const Session::PerItem<QString> *, 5> texts = {&f.s.ChoiceA, &f.s.ChoiceB, &f.s.ChoiceC,
                                                                     &f.s.ChoiceD, &f.s.ChoiceE};
     for (int q : {1, 2}) {
@@ -63,7 +63,7 @@ void TestScreenReader::choiceCircles()
 void TestScreenReader::clockReadsTheTimeNotTheBlink()
 {
     SectionFixture f;
-    QLabel *clock = f.form().timeLeftLabel;
+    QLabel *clock = designed<SpokenLabel>(f.form(), "TIMELEFT");
     f.showQuestion(1);
     QCOMPARE(read(clock, QAccessible::Name), QStringLiteral("Time left"));
     QCOMPARE(read(clock, QAccessible::Value), QStringLiteral("44 minutes"));
@@ -106,12 +106,12 @@ void TestScreenReader::pauseBannerReadsSteadily()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QSet<QString> captions;
     for (int i = 0; i < 8; ++i) { // blank on the even seconds of the time of day
         f.runFor(0.5, 0.5);
-        captions << form.pauseBanner->text();
-        QCOMPARE(read(form.pauseBanner, QAccessible::Name), QStringLiteral("test is paused"));
+        captions << designed<QLabel>(form, "pauseflash")->text();
+        QCOMPARE(read(designed<QLabel>(form, "pauseflash"), QAccessible::Name), QStringLiteral("test is paused"));
     }
     QCOMPARE(captions.size(), 2); // it blinked
 }
@@ -119,7 +119,7 @@ void TestScreenReader::pauseBannerReadsSteadily()
 void TestScreenReader::paceGuide()
 {
     SectionFixture f;
-    SpokenLabel *pace = f.form().paceLabel;
+    SpokenLabel *pace = designed<SpokenLabel>(f.form(), "pace");
     f.showQuestion(1);
     QCOMPARE(read(pace, QAccessible::Name), QStringLiteral("Pace guide: question 1"));
     QCOMPARE(read(pace, QAccessible::Value), QStringLiteral("1.0"));
@@ -135,32 +135,49 @@ void TestScreenReader::everyControlNamedAndDescribed()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QList<QWidget *> controls = {
-        form.timeLeftLabel, form.paceLabel,     form.stemBox,     form.comparisonStemBox, form.passageBox,
-        form.nextButton,    form.confirmButton, form.pauseButton, form.hideTimeButton,    form.endSectionButton,
-        form.helpButton,    form.helpText,      form.pauseBanner, form.sectionNameLabel,  form.questionNumberLabel};
-    for (QRadioButton *circle : form.circleButtons())
+    QList<QWidget *> controls = {designed<SpokenLabel>(form, "TIMELEFT"),
+                                 designed<SpokenLabel>(form, "pace"),
+                                 designed<QPlainTextEdit>(form, "Questiontext"),
+                                 designed<QPlainTextEdit>(form, "questiontext2"),
+                                 designed<QPlainTextEdit>(form, "rcbox"),
+                                 designed<QPushButton>(form, "confirm"),
+                                 designed<QPushButton>(form, "Nextquestion"),
+                                 designed<QPushButton>(form, "pause"),
+                                 designed<QPushButton>(form, "Command2"),
+                                 designed<QPushButton>(form, "Command1"),
+                                 designed<QPushButton>(form, "helpbutt"),
+                                 designed<QPlainTextEdit>(form, "Text2"),
+                                 designed<QLabel>(form, "pauseflash"),
+                                 designed<QLabel>(form, "sectionname"),
+                                 designed<QLabel>(form, "Questnum")};
+    for (QRadioButton *circle : circleButtons(form))
         controls << circle;
-    for (QPlainTextEdit *box : form.choiceBoxes())
+    for (QPlainTextEdit *box : choiceBoxes(form))
         controls << box;
 
     IntroWindow &intro = f.windows->introWindow();
-    controls << intro.startButton << intro.reviewButton << intro.instructionsButton << intro.aboutButton
-             << intro.howToBuyButton << intro.highLevel << intro.mediumLevel << intro.lowLevel << intro.pageText;
+    controls << designed<QPushButton>(intro, "Command4") << designed<QPushButton>(intro, "Command1")
+             << designed<QPushButton>(intro, "helpbutt") << designed<QPushButton>(intro, "cadentorbutt")
+             << designed<QPushButton>(intro, "hintsbutt") << designed<QRadioButton>(intro, "high")
+             << designed<QRadioButton>(intro, "medium") << designed<QRadioButton>(intro, "low")
+             << designed<QPlainTextEdit>(intro, "Text2");
 
     f.s.CurrentQuestion = 29;
     AnswerPage &page = f.windows->answerPage();
-    const AnswerPage::Row &row = page.row(3);
-    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton << page.scoreBox
-             << page.explanationText << page.columnHelpText << page.helpButton << page.saveButton
-             << page.printTextButton << page.printScreenButton << page.quitButton << page.getMoreButton;
+    const GridRow &row = gridRow(page, 3);
+    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton
+             << designed<QPlainTextEdit>(page, "Text1") << designed<QPlainTextEdit>(page, "expq")
+             << designed<QPlainTextEdit>(page, "Text2") << designed<QPushButton>(page, "Command2")
+             << designed<QPushButton>(page, "Command3") << designed<QPushButton>(page, "Command4")
+             << designed<QPushButton>(page, "Command5") << designed<QPushButton>(page, "Command1")
+             << designed<QPushButton>(page, "getmore");
 
     for (QWidget *w : controls) {
         QVERIFY2(!read(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!read(w, QAccessible::Description).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(read(form.nextButton, QAccessible::Name), QStringLiteral("Next"));
-    QCOMPARE(read(page.saveButton, QAccessible::Description),
+    QCOMPARE(read(designed<QPushButton>(form, "confirm"), QAccessible::Name), QStringLiteral("Next"));
+    QCOMPARE(read(designed<QPushButton>(page, "Command3"), QAccessible::Description),
              QStringLiteral("Save this test to review it later (key: Ctrl+S)"));
 }
 
@@ -202,7 +219,7 @@ void TestScreenReader::gridRowSentence()
         f.s.SpentSeconds[q] = seconds;
         f.s.TimeRatio[q] = ratio;
     }
-    const AnswerPage::Row &row = f.windows->answerPage().row(int(q));
+    const GridRow &row = gridRow(f.windows->answerPage(), int(q));
     for (QWidget *cell : {static_cast<QWidget *>(row.yourAnswer), static_cast<QWidget *>(row.rightAnswer),
                           static_cast<QWidget *>(row.time), static_cast<QWidget *>(row.explainButton)})
         QCOMPARE(read(cell, QAccessible::Name), sentence);

@@ -80,11 +80,11 @@ void TestSectionClock::pauseFlash()
     // stopped tick sets its caption from the clock.
     SectionFixture f(2, 1, 12000, SkillLevel::Medium, 36000.25);
     f.tick();
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.clock = clock;
     f.tick();
-    QCOMPARE(f.form().pauseBanner->text(), caption);
-    QVERIFY(!f.form().pauseBanner->isHidden());
+    QCOMPARE(designed<QLabel>(f.form(), "pauseflash")->text(), caption);
+    QVERIFY(!designed<QLabel>(f.form(), "pauseflash")->isHidden());
 }
 
 void TestSectionClock::paceFigure_data()
@@ -139,7 +139,7 @@ void TestSectionClock::expiresOnTime()
     f.tick();
     f.runFor(2697.0, 3.0); // every 3 s, past midnight for the late start
     QVERIFY(f.fake.boxes.empty());
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" "));
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" "));
     QVERIFY(!f.answerPageShown());
 
     f.fake.advance(0.01);
@@ -151,7 +151,7 @@ void TestSectionClock::expiresOnTime()
     QCOMPARE(f.s.TestRunning.value(), 0);
     QVERIFY(f.form().isHidden());
     QVERIFY(f.answerPageShown());
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 0: 01")); // keeps its last value
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 0: 01")); // keeps its last value
 
     f.runFor(10.0); // the hidden window's ticks end nothing again
     QCOMPARE(f.boxesSaying(QStringLiteral("Time has expired!")), 1);
@@ -167,20 +167,20 @@ void noInterruption(SectionFixture &, double) {}
 void pause(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    f.form().pauseButton->click();
+    designed<QPushButton>(f.form(), "pause")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 void help(SectionFixture &f, double seconds)
 {
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.advance(seconds);
     f.tick();
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
 }
 void endSectionNo(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    f.form().endSectionButton->click();
+    designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 void clockSet(SectionFixture &f, double seconds)

@@ -133,13 +133,13 @@ void TestSectionWindow::wholeGreMathSection()
         setsUsed.insert(item - q);
         QCOMPARE(f.s.BankIndex[q].value(), item);
         QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
-        QCOMPARE(shownText(form.stemBox), asShown(f.s.QuestionText[item]));
-        QCOMPARE(shownText(form.choiceBoxB), asShown(f.s.ChoiceB[item]));
-        QCOMPARE(form.questionNumberLabel->text(), QStringLiteral("Question %1 of  28").arg(q));
+        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Questiontext")), asShown(f.s.QuestionText[item]));
+        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "answerb")), asShown(f.s.ChoiceB[item]));
+        QCOMPARE(designed<QLabel>(form, "Questnum")->text(), QStringLiteral("Question %1 of  28").arg(q));
         const bool comparison = q % 8 == 0;
-        QCOMPARE(!form.comparisonStemBox->isHidden(), comparison);
+        QCOMPARE(!designed<QPlainTextEdit>(form, "questiontext2")->isHidden(), comparison);
         if (comparison)
-            QCOMPARE(shownText(form.comparisonStemBox), asShown(f.s.QuestionText[item]));
+            QCOMPARE(shownText(designed<QPlainTextEdit>(form, "questiontext2")), asShown(f.s.QuestionText[item]));
 
         // Time on the question: a quarter second over a whole number, so the
         // recorded whole seconds differ from the plain difference at times.
@@ -171,7 +171,7 @@ void TestSectionWindow::wholeGreMathSection()
                  qPrintable(QStringLiteral("after question %1").arg(q)));
         QCOMPARE(f.s.SetOffset.value(), step.offsetAfter);
         QCOMPARE(f.s.CurrentQuestion.value(), q + 1);
-        for (const QRadioButton *circle : form.circleButtons())
+        for (const QRadioButton *circle : circleButtons(form))
             QVERIFY(!circle->isChecked());
     }
     QCOMPARE(sectionWindowBoxes(f), QStringList{kFinished});
@@ -217,7 +217,7 @@ void TestSectionWindow::endSection()
     if (titleBar)
         QVERIFY(!f.form().close()); // the window itself never closes
     else
-        f.form().endSectionButton->click();
+        designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 
     QCOMPARE(f.fake.boxes.front().text, kEndSection);
@@ -262,12 +262,12 @@ struct Interleaving {
     }
     void pressEverything()
     {
-        form.endSectionButton->click();
-        form.pauseButton->click();
-        form.helpButton->click();
-        form.circleC->click();
-        form.nextButton->click();
-        form.confirmButton->click();
+        designed<QPushButton>(form, "Command1")->click();
+        designed<QPushButton>(form, "pause")->click();
+        designed<QPushButton>(form, "helpbutt")->click();
+        designed<QRadioButton>(form, "C")->click();
+        designed<QPushButton>(form, "confirm")->click();
+        designed<QPushButton>(form, "Nextquestion")->click();
     }
     // The ending closes the box it happened in before it goes on: nothing
     // stands in front of the answer page, which takes a click at once.
@@ -276,9 +276,9 @@ struct Interleaving {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
         AnswerPage &page = f.windows->answerPage();
-        const bool helpShown = !page.columnHelpText->isHidden();
-        page.helpButton->click();
-        QCOMPARE(!page.columnHelpText->isHidden(), !helpShown);
+        const bool helpShown = !designed<QPlainTextEdit>(page, "Text2")->isHidden();
+        designed<QPushButton>(page, "Command2")->click();
+        QCOMPARE(!designed<QPlainTextEdit>(page, "Text2")->isHidden(), !helpShown);
     }
     void insideBox(const FakePlatform::Box &box)
     {
@@ -319,7 +319,7 @@ void TestSectionWindow::timeRunsOutInEndSectionBox()
     QFETCH(int, reply);
     Interleaving run;
     run.f.fake.answerNext(reply);
-    run.form.endSectionButton->click();
+    designed<QPushButton>(run.form, "Command1")->click();
     run.check({kEndSection, kExpired}, true);
 }
 
@@ -334,8 +334,8 @@ void TestSectionWindow::ticksWhileTimeOutBoxIsOpen()
 void TestSectionWindow::timeRunsOutInConfirmRefusal()
 {
     Interleaving run;
-    run.form.confirmButton->setEnabled(true);
-    run.form.confirmButton->click();
+    designed<QPushButton>(run.form, "Nextquestion")->setEnabled(true);
+    designed<QPushButton>(run.form, "Nextquestion")->click();
     run.check({kRefused, kExpired}, true);
 }
 
@@ -356,12 +356,12 @@ void TestSectionWindow::ticksAndClicksWhilePauseBoxIsOpen()
 {
     Interleaving run;
     const double before = run.f.s.ElapsedSeconds;
-    run.form.pauseButton->click();
+    designed<QPushButton>(run.form, "pause")->click();
     run.f.fake.whileBoxOpen = nullptr;
     run.f.tick();
-    QCOMPARE(run.f.s.ElapsedSeconds.value(), before); // the pause did not count
-    QVERIFY(run.form.helpText->isHidden());           // Help was not pressed
-    QCOMPARE(run.f.s.Answers[1].value(), 0);          // nor a circle
+    QCOMPARE(run.f.s.ElapsedSeconds.value(), before);                 // the pause did not count
+    QVERIFY(designed<QPlainTextEdit>(run.form, "Text2")->isHidden()); // Help was not pressed
+    QCOMPARE(run.f.s.Answers[1].value(), 0);                          // nor a circle
     run.check({kPaused}, false);
 }
 
@@ -391,16 +391,16 @@ void TestSectionWindow::answerButtons()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QVERIFY(form.nextButton->isEnabled());
-    QVERIFY(!form.confirmButton->isEnabled());
+    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
+    QVERIFY(!designed<QPushButton>(form, "Nextquestion")->isEnabled());
     const QHash<QString, QAbstractButton *> buttons = {
-        {QStringLiteral("A"), form.circleA},
-        {QStringLiteral("B"), form.circleB},
-        {QStringLiteral("C"), form.circleC},
-        {QStringLiteral("D"), form.circleD},
-        {QStringLiteral("E"), form.circleE},
-        {QStringLiteral("next"), form.nextButton},
-        {QStringLiteral("confirm"), form.confirmButton},
+        {QStringLiteral("A"), designed<QRadioButton>(form, "a")},
+        {QStringLiteral("B"), designed<QRadioButton>(form, "b")},
+        {QStringLiteral("C"), designed<QRadioButton>(form, "C")},
+        {QStringLiteral("D"), designed<QRadioButton>(form, "D")},
+        {QStringLiteral("E"), designed<QRadioButton>(form, "E")},
+        {QStringLiteral("next"), designed<QPushButton>(form, "confirm")},
+        {QStringLiteral("confirm"), designed<QPushButton>(form, "Nextquestion")},
     };
     for (const QString &click : clicks.split(QLatin1Char(' '))) {
         f.fake.advance(3.0);
@@ -409,8 +409,8 @@ void TestSectionWindow::answerButtons()
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QCOMPARE(form.confirmButton->isEnabled(), confirmEnabled);
-    QVERIFY(form.nextButton->isEnabled());
+    QCOMPARE(designed<QPushButton>(form, "Nextquestion")->isEnabled(), confirmEnabled);
+    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
     QCOMPARE(f.fake.beeps, beeps);
     QCOMPARE(sectionWindowBoxes(f).size(), beeps);
     if (beeps > 0) {
@@ -425,13 +425,13 @@ void TestSectionWindow::confirmColour()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
-    QCOMPARE(look::background(form.confirmButton), look::kWhite);
+    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kWhite);
     f.answer(3);
     f.showQuestion(2);
     // White only until the first circle click.
-    QCOMPARE(look::background(form.confirmButton), look::kLightGrey);
-    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kLightGrey);
+    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
 }
 
 void TestSectionWindow::pauseDoesNotCount()
@@ -440,27 +440,27 @@ void TestSectionWindow::pauseDoesNotCount()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(400.0, 10.0);
-    const QString timeLeft = form.timeLeftLabel->text();
+    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
     const double startTime = f.s.StartTime;
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         QCOMPARE(box.title, QStringLiteral("Pause"));
         QCOMPARE(box.style, Platform::BoxStyle::Information);
         QCOMPARE(f.s.TestRunning.value(), 0);
-        QCOMPARE(look::background(form.pauseButton), look::kLightYellow);
+        QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightYellow);
         for (int i = 0; i < 30; ++i) {
             f.fake.advance(1.0);
             f.tick();
         }
     };
-    form.pauseButton->click();
+    designed<QPushButton>(form, "pause")->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
+    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
     QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 400.0);
-    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
 }
 
 void TestSectionWindow::helpOpensAndCloses()
@@ -469,45 +469,45 @@ void TestSectionWindow::helpOpensAndCloses()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(60.0);
-    const QString stemBefore = shownText(form.stemBox);
+    const QString stemBefore = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
     QVERIFY(stemBefore.startsWith(QStringLiteral("\n\n"))); // after an empty line
 
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
-    QCOMPARE(look::background(form.helpButton), look::kLightYellow);
-    QVERIFY(!form.helpText->isHidden());
-    QVERIFY(!form.pauseBanner->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
+    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightYellow);
+    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
-    QCOMPARE(shownText(form.helpText),
+    QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Text2")),
              asShown(introtexts::joinParagraphs(testwin::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);
-    form.circleD->click();
-    form.nextButton->click();
-    form.confirmButton->click();
+    designed<QRadioButton>(form, "D")->click();
+    designed<QPushButton>(form, "confirm")->click();
+    designed<QPushButton>(form, "Nextquestion")->click();
     QCOMPARE(sectionWindowBoxes(f), QStringList{kRefused});
     QCOMPARE(f.s.Answers[1].value(), 4);
     QCOMPARE(f.s.CurrentQuestion.value(), 1);
 
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Help"));
-    QCOMPARE(look::background(form.helpButton), look::kLightGrey);
-    QVERIFY(form.helpText->isHidden());
-    QVERIFY(form.pauseBanner->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Help"));
+    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightGrey);
+    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(designed<QLabel>(form, "pauseflash")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n"));
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 60.0); // the help's 50 seconds do not count
     f.tick();                                   // the bank refilled with one line break
-    const QString stemAfter = shownText(form.stemBox);
+    const QString stemAfter = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
     QVERIFY(stemAfter.startsWith(QLatin1Char('\n')) && !stemAfter.startsWith(QStringLiteral("\n\n")));
     QCOMPARE(stemAfter.mid(1), stemBefore.mid(2).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
 
     // The choice made during the help is confirmed now.
-    form.nextButton->click();
-    form.confirmButton->click();
+    designed<QPushButton>(form, "confirm")->click();
+    designed<QPushButton>(form, "Nextquestion")->click();
     QCOMPARE(f.s.CurrentQuestion.value(), 2);
     QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
 }
@@ -518,29 +518,29 @@ void TestSectionWindow::pauseWhileHelpIsOpen()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
-    const QString timeLeft = form.timeLeftLabel->text();
-    form.helpButton->click();
+    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
+    designed<QPushButton>(form, "helpbutt")->click();
     f.fake.advance(20.0); // inside the help: does not count
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
-    form.pauseButton->click();
+    designed<QPushButton>(form, "pause")->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
 
     // Still in the help, the clock stopped, under the banner.
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
-    QVERIFY(!form.helpText->isHidden());
-    QVERIFY(!form.pauseBanner->isHidden());
-    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
+    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
+    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
     f.runFor(600.0, 60.0);
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
 
-    form.helpButton->click(); // leaves the help: neither interval counts
+    designed<QPushButton>(form, "helpbutt")->click(); // leaves the help: neither interval counts
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QVERIFY(form.helpText->isHidden());
+    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
-    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
 }
 
 void TestSectionWindow::hideTime()
@@ -548,23 +548,23 @@ void TestSectionWindow::hideTime()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("Hide Time"));
-    form.hideTimeButton->click();
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("Hide Time"));
+    designed<QPushButton>(form, "Command2")->click();
     QCOMPARE(f.s.TimeHidden.value(), 1);
-    QVERIFY(form.timeLeftLabel->isHidden());
-    QVERIFY(form.paceLabel->isHidden());
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("show time"));
+    QVERIFY(designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
+    QVERIFY(designed<SpokenLabel>(form, "pace")->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("show time"));
 
     f.runFor(120.0, 10.0); // hidden labels keep up
     f.tick();
-    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 42: 00"));
-    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 2 . 0"));
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 42: 00"));
+    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 2 . 0"));
 
-    form.hideTimeButton->click();
+    designed<QPushButton>(form, "Command2")->click();
     QCOMPARE(f.s.TimeHidden.value(), 0);
-    QVERIFY(!form.timeLeftLabel->isHidden());
-    QVERIFY(!form.paceLabel->isHidden());
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("hide time"));
+    QVERIFY(!designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
+    QVERIFY(!designed<SpokenLabel>(form, "pace")->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("hide time"));
 }
 
 void TestSectionWindow::startLabelGivesWay()
@@ -572,15 +572,15 @@ void TestSectionWindow::startLabelGivesWay()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.tick();
-    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 1 . 0"));
-    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 1 . 0"));
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
     f.runFor(20.0);
-    QVERIFY(!form.startLabel->isHidden());
-    QVERIFY(form.sectionNameLabel->isHidden());
+    QVERIFY(!designed<QLabel>(form, "startlabel")->isHidden());
+    QVERIFY(designed<QLabel>(form, "sectionname")->isHidden());
     f.runFor(0.01);
-    QVERIFY(form.startLabel->isHidden());
-    QVERIFY(!form.sectionNameLabel->isHidden());
-    QCOMPARE(form.sectionNameLabel->text(), QStringLiteral("GRE-Math"));
+    QVERIFY(designed<QLabel>(form, "startlabel")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "sectionname")->isHidden());
+    QCOMPARE(designed<QLabel>(form, "sectionname")->text(), QStringLiteral("GRE-Math"));
 }
 
 void TestSectionWindow::unchangedTickSetsNothing()
@@ -589,23 +589,25 @@ void TestSectionWindow::unchangedTickSetsNothing()
     SectionWindow &form = f.form();
     f.showQuestion(2);
     f.runFor(30.0);
-    QList<QPlainTextEdit *> boxes = {form.stemBox, form.comparisonStemBox, form.passageBox};
-    for (QPlainTextEdit *box : form.choiceBoxes())
+    QList<QPlainTextEdit *> boxes = {designed<QPlainTextEdit>(form, "Questiontext"),
+                                     designed<QPlainTextEdit>(form, "questiontext2"),
+                                     designed<QPlainTextEdit>(form, "rcbox")};
+    for (QPlainTextEdit *box : choiceBoxes(form))
         boxes << box;
     QList<int> revisions;
     for (const QPlainTextEdit *box : boxes)
         revisions << box->document()->revision();
-    const QRect stem = form.stemBox->geometry();
+    const QRect stem = designed<QPlainTextEdit>(form, "Questiontext")->geometry();
 
     f.runFor(0.5, 0.001); // 500 ticks inside one second
     for (int i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->document()->revision(), revisions[i]);
-    QCOMPARE(form.stemBox->geometry(), stem);
+    QCOMPARE(designed<QPlainTextEdit>(form, "Questiontext")->geometry(), stem);
 
     // A new question is set, once.
     f.answer(1);
     f.tick();
-    QVERIFY(form.stemBox->document()->revision() != revisions[0]);
+    QVERIFY(designed<QPlainTextEdit>(form, "Questiontext")->document()->revision() != revisions[0]);
 }
 
 CADENTOR_UI_TEST_MAIN(TestSectionWindow)

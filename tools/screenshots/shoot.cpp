@@ -121,7 +121,7 @@ QWidget *startProgram(Run &r)
     r.windows->start();
     SplashWindow *splash = r.windows->splash();
     if (splash)
-        splash->closeTimer->stop();
+        designed<QTimer>(*splash, "Timer1")->stop();
     return splash;
 }
 
@@ -172,68 +172,69 @@ int rightChoice(Run &r)
 // A circle, 1..5 for A..E.
 void choose(Run &r, int choice)
 {
-    r.windows->sectionWindow().circleButtons()[std::size_t(choice - 1)]->click();
+    static const char *const kCircles[] = {"a", "b", "C", "D", "E"};
+    designed<QRadioButton>(r.windows->sectionWindow(), QLatin1String(kCircles[choice - 1]))->click();
 }
 
 // NEXT, then CONFIRM.
 void confirm(Run &r)
 {
-    r.windows->sectionWindow().nextButton->click();
-    r.windows->sectionWindow().confirmButton->click();
+    designed<QPushButton>(r.windows->sectionWindow(), "confirm")->click();      // NEXT
+    designed<QPushButton>(r.windows->sectionWindow(), "Nextquestion")->click(); // CONFIRM
 }
 
 // End Section, answered Yes: the answer page (its own notice answered OK).
 QWidget *endSection(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->sectionWindow().endSectionButton->click();
+    designed<QPushButton>(r.windows->sectionWindow(), "Command1")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The answer page's help button ("Clear Help" / "How to use this page").
 void pressHelpButton(Run &r)
 {
-    r.windows->answerPage().helpButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command2")->click();
 }
 
 // The answer page's green explanation button of question q.
 void pressExplanation(Run &r, int q)
 {
-    r.windows->answerPage().row(q).explainButton->click();
+    designed<QPushButton>(r.windows->answerPage(), AnswerPage::gridControlName("exp", q))->click();
 }
 
 // Print Text Area: the print window.
 QWidget *pressPrintTextArea(Run &r)
 {
-    r.windows->answerPage().printTextButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command4")->click();
     return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
 // The answer page's Pacing and Path button: the window.
 QWidget *pressPacingAndPath(Run &r)
 {
-    r.windows->answerPage().pacingButton->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton"))->click();
     return r.windows->hasPacingWindow() ? &r.windows->pacingWindow() : nullptr;
 }
 
 // The answer page's Save Test.
 void pressSaveTest(Run &r)
 {
-    r.windows->answerPage().saveButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command3")->click();
 }
 
 // Review Prior Test on the intro window, answered Yes: the answer page.
 QWidget *reviewPriorTest(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->introWindow().reviewButton->click();
+    designed<QPushButton>(r.windows->introWindow(), "Command1")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The intro window's History button: the History window.
 QWidget *pressIntroHistory(Run &r)
 {
-    r.windows->introWindow().historyButton->click();
+    r.windows->introWindow().findChild<QPushButton *>(QStringLiteral("historyButton"))->click();
     return r.windows->hasHistoryWindow() ? &r.windows->historyWindow() : nullptr;
 }
 
