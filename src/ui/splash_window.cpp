@@ -3,8 +3,10 @@
 #include "core/session/session.h"
 #include "platform/platform.h"
 #include "ui/coordinator.h"
-#include "ui/look.h"
+#include "ui/form_setup.h"
+#include "ui/named_widget.h"
 #include "ui/twips.h"
+#include "ui_splash_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,17 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kWidth = 7200;
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w, int h)
-{
-    auto *lbl = new QLabel(text, parent);
-    lbl->setObjectName(QLatin1String(name));
-    lbl->setWordWrap(true);
-    twips::place(lbl, l, t, w, h);
-    return lbl;
-}
 
 // A stopwatch face: the program's emblem.
 QPixmap emblem(int size)
@@ -48,72 +39,41 @@ QPixmap emblem(int size)
 
 } // namespace
 
-SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
+SplashWindow::SplashWindow(Coordinator &windows)
+    : ui(std::make_unique<Ui::SplashWindow>()), closeTimer_(ui::named<QTimer>(this, "Timer1")), w_(windows)
 {
-    setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    look::setBackground(this, 0xF8F0E8);
-    twips::resizeClient(this, kWidth, kDesignHeight);
+    setUpForm(*ui, this);
+    ui->Picture2->setPixmap(emblem(twips::toPixels(twips::rect(ui->Picture2).width())));
 
-    emblemPicture = label(this, "Picture2", {}, 300, 300, 1200, 1200);
-    emblemPicture->setPixmap(emblem(twips::toPixels(1200)));
-    titleLabel = label(this, "Label1", {}, 1700, 300, 5200, 500);
-    QFont title = titleLabel->font();
-    title.setPointSizeF(15);
-    title.setBold(true);
-    titleLabel->setFont(title);
-    offerLabel =
-        label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900, 5200, 375);
-    QFont sub = offerLabel->font();
-    sub.setPointSizeF(11);
-    offerLabel->setFont(sub);
-    platformLabel = label(this, "lblPlatform", QStringLiteral("Windows 95/98/2000/NT"), 1700, 1350, 5200, 300);
-    pressAnyKeyLabel = label(this, "Label2", QStringLiteral("Press any key to continue"), 1700, 1800, 5200, 300);
-    QFont bold = pressAnyKeyLabel->font();
-    bold.setBold(true);
-    pressAnyKeyLabel->setFont(bold);
-    trademarkLabel = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
-                           2350, 6600, 300);
-    copyrightLabel = label(this, "lblCopyright",
-                           QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
-                                          "use only; not for resale or redistribution."),
-                           300, 2700, 6600, 450);
-    copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    for (int i = 0; i < int(greenButtons.size()); ++i) {
-        auto *b = new QPushButton(QStringLiteral("Test %1").arg(i + 1), this);
-        b->setObjectName(QStringLiteral("grebut%1").arg(i + 1));
-        twips::place(b, 300 + (i % 5) * 1320, 3250 + (i / 5) * 480, 1200, 420);
-        look::setBackground(b, look::kLightGreen);
+    for (QPushButton *b : greenButtons()) {
         b->installEventFilter(this);
         b->hide();
-        greenButtons[std::size_t(i)] = b;
     }
-    connect(greenButtons[0], &QPushButton::clicked, this, &SplashWindow::leaveByButton);
-    connect(greenButtons[3], &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
+    connect(ui->grebut1, &QPushButton::clicked, this, &SplashWindow::leaveByButton);
+    connect(ui->grebut4, &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
 
-    closeTimer = new QTimer(this);
-    closeTimer->setObjectName(QStringLiteral("Timer1"));
-    closeTimer->setSingleShot(true);
-    connect(closeTimer, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
+    closeTimer_->setSingleShot(true);
+    connect(closeTimer_, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
 }
+
+SplashWindow::~SplashWindow() = default;
 
 void SplashWindow::load()
 {
     const Session &s = w_.session;
-    titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
+    ui->Label1->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
                                            : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     if (s.TestNumber > 1)
-        twips::resizeClient(this, kWidth, kShortHeight);
+        twips::resizeClient(this, twips::rect(this).width(), kShortHeight);
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
-        for (QPushButton *b : greenButtons)
+        for (QPushButton *b : greenButtons())
             b->show();
-    closeTimer->setInterval(5500);
+    closeTimer_->setInterval(5500);
     show();
     setFocus();
-    closeTimer->start();
+    closeTimer_->start();
 }
 
 void SplashWindow::closeTimerElapsed()
@@ -156,7 +116,7 @@ void SplashWindow::leave()
     if (closed_)
         return;
     closed_ = true;
-    closeTimer->stop();
+    closeTimer_->stop();
     hide();
     w_.showIntroWindow();
     close();
@@ -166,16 +126,22 @@ DesignedControls SplashWindow::designedControls() const
 {
     DesignedControls table = {
         {QStringLiteral("frmSplash"), this},
-        {QStringLiteral("Picture2"), emblemPicture},
-        {QStringLiteral("Label1"), titleLabel},
-        {QStringLiteral("Label5"), offerLabel},
-        {QStringLiteral("lblPlatform"), platformLabel},
-        {QStringLiteral("Label2"), pressAnyKeyLabel},
-        {QStringLiteral("Label3"), trademarkLabel},
-        {QStringLiteral("lblCopyright"), copyrightLabel},
-        {QStringLiteral("Timer1"), closeTimer},
+        {QStringLiteral("Picture2"), ui->Picture2},
+        {QStringLiteral("Label1"), ui->Label1},
+        {QStringLiteral("Label5"), ui->Label5},
+        {QStringLiteral("lblPlatform"), ui->lblPlatform},
+        {QStringLiteral("Label2"), ui->Label2},
+        {QStringLiteral("Label3"), ui->Label3},
+        {QStringLiteral("lblCopyright"), ui->lblCopyright},
+        {QStringLiteral("Timer1"), closeTimer_},
     };
-    for (std::size_t i = 0; i < greenButtons.size(); ++i)
-        table.push_back({QStringLiteral("grebut%1").arg(i + 1), greenButtons[i]});
+    for (QPushButton *b : greenButtons())
+        table.push_back({b->objectName(), b});
     return table;
+}
+
+std::array<QPushButton *, 9> SplashWindow::greenButtons() const
+{
+    return {ui->grebut1, ui->grebut2, ui->grebut3, ui->grebut4, ui->grebut5,
+            ui->grebut6, ui->grebut7, ui->grebut8, ui->grebut9};
 }
