@@ -88,14 +88,30 @@ QString AnswerPage::gridControlName(const char *column, int q)
     return QLatin1String(column) + QString::number(q);
 }
 
-AnswerPage::AnswerPage(Coordinator &windows) : ui(std::make_unique<Ui::AnswerPage>()), w_(windows)
+AnswerPage::AnswerPage(Coordinator &windows)
+    : ui(setUpForm<Ui::AnswerPage>(this)),
+      headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
+      scoreBox(ui->Text1),
+      verbalBreakdownLabel(ui->scoretext),
+      explanationText(ui->expq),
+      columnHelpText(ui->Text2),
+      figureRectangle(ui->figure1),
+      figureSemicircle(ui->figure2),
+      chartPicture(ui->test1q9pic),
+      quitButton(ui->Command1),
+      helpButton(ui->Command2),
+      saveButton(ui->Command3),
+      printTextButton(ui->Command4),
+      printScreenButton(ui->Command5),
+      getMoreButton(ui->getmore),
+      pacingButton(ui->pacingButton),
+      historyButton(ui->historyButton),
+      w_(windows)
 {
-    setUpForm(*ui, this);
-
     // The grid's rows by their design names, with what a form cannot hold:
     // the cells' text margins, and each button's question.
     for (int q = 1; q <= kRows; ++q) {
-        Row &r = rows_[std::size_t(q - 1)];
+        Row &r = rows[std::size_t(q - 1)];
         r = {findChild<QLabel *>(gridControlName("number", q)), findChild<QLineEdit *>(gridControlName("ans", q)),
              findChild<QLineEdit *>(gridControlName("rans", q)), findChild<QLineEdit *>(gridControlName("sec", q)),
              findChild<QPushButton *>(gridControlName("exp", q))};
@@ -106,23 +122,22 @@ AnswerPage::AnswerPage(Coordinator &windows) : ui(std::make_unique<Ui::AnswerPag
     }
 
     // Question 9's chart is drawn; the first text ends in a carriage return.
-    chartPicture()->setPixmap(test1q9Picture());
-    explanationText()->setPlainText(kFirstText);
+    chartPicture->setPixmap(test1q9Picture());
+    explanationText->setPlainText(kFirstText);
     // Shown by the record, the explanations and the help when they need them.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{verbalBreakdownLabel(), printScreenButton(), printTextButton(),
-                                          figureSemicircle(), figureRectangle(), chartPicture(), columnHelpText()})
+    for (QWidget *w : std::initializer_list<QWidget *>{verbalBreakdownLabel, printScreenButton, printTextButton,
+                                                       figureSemicircle, figureRectangle, chartPicture, columnHelpText})
         w->hide();
 
-    connect(quitButton(), &QPushButton::clicked, this, &AnswerPage::quit);
-    connect(helpButton(), &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
-    connect(saveButton(), &QPushButton::clicked, this, &AnswerPage::save);
-    connect(printTextButton(), &QPushButton::clicked, this, &AnswerPage::printTextArea);
-    connect(printScreenButton(), &QPushButton::clicked, this, &AnswerPage::printScreen);
-    connect(getMoreButton(), &QPushButton::clicked, this, &AnswerPage::getMore);
+    connect(quitButton, &QPushButton::clicked, this, &AnswerPage::quit);
+    connect(helpButton, &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
+    connect(saveButton, &QPushButton::clicked, this, &AnswerPage::save);
+    connect(printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
+    connect(printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
+    connect(getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
     setUpKeys();
-    connect(ui->pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
-    connect(ui->historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
+    connect(pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
+    connect(historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
 }
 
 AnswerPage::~AnswerPage() = default;
@@ -133,15 +148,15 @@ void AnswerPage::load()
     s.BlankLine = separators::kCrLf;
     s.LineBreak = separators::kCrLf;
 
-    getMoreButton()->hide();
+    getMoreButton->hide();
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber)) {
-        getMoreButton()->setText(link->caption);
-        getMoreButton()->show();
+        getMoreButton->setText(link->caption);
+        getMoreButton->show();
     }
 
     const bool printing = s.ShowPrintButtons == 1;
-    printTextButton()->setVisible(printing);
-    printScreenButton()->setVisible(printing);
+    printTextButton->setVisible(printing);
+    printScreenButton->setVisible(printing);
 
     toggleHelp(pagehelp::Wording::PageBuild);
 
@@ -152,18 +167,18 @@ void AnswerPage::load()
     const review::AnswerPageContent content = review::buildAnswerPage(s);
 
     if (s.ScreenWidth < kNarrowScreen) {
-        for (QPlainTextEdit *area : {explanationText(), columnHelpText()}) {
+        for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
             twips::setWidth(area, kNarrowTextWidth);
             QFont f = area->font();
             f.setPointSizeF(kNarrowTextPoints);
             area->setFont(f);
         }
-        twips::setWidth(getMoreButton(), kNarrowTextWidth);
+        twips::setWidth(getMoreButton, kNarrowTextWidth);
     }
 
     const int questions = int(content.rows.size());
     // The form's width, or on a narrow screen the narrowed text area's edge.
-    const int width = s.ScreenWidth < kNarrowScreen ? twips::rect(explanationText()).x() + kNarrowTextWidth + 120
+    const int width = s.ScreenWidth < kNarrowScreen ? twips::rect(explanationText).x() + kNarrowTextWidth + 120
                                                     : twips::rect(this).width();
     twips::resizeClient(this, width, clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
@@ -191,10 +206,10 @@ void AnswerPage::load()
             colourCell(row(cells.question).yourAnswer, look::kRed);
 
     if (content.verbalBreakdown) {
-        verbalBreakdownLabel()->show();
-        verbalBreakdownLabel()->setText(*content.verbalBreakdown);
+        verbalBreakdownLabel->show();
+        verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
-    scoreBox()->setPlainText(content.result.scoreBox);
+    scoreBox->setPlainText(content.result.scoreBox);
     // The grid's keys start from the first row.
     if (!content.rows.empty()) {
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
@@ -209,17 +224,17 @@ void AnswerPage::toggleHelp(pagehelp::Wording wording)
     Session &s = w_.session;
     if (s.HelpShown == 1) {
         s.HelpShown = 0;
-        look::setBackground(helpButton(), look::kRed);
-        helpButton()->setText(pagehelp::kOpenHelpCaption);
-        columnHelpText()->hide();
+        look::setBackground(helpButton, look::kRed);
+        helpButton->setText(pagehelp::kOpenHelpCaption);
+        columnHelpText->hide();
         return;
     }
     s.HelpShown = 1;
-    look::setBackground(helpButton(), look::kLightYellow);
+    look::setBackground(helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
-    columnHelpText()->setPlainText(pagehelp::helpText(wording, s.BlankLine));
-    columnHelpText()->show();
-    helpButton()->setText(pagehelp::kClearHelpCaption);
+    columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
+    columnHelpText->show();
+    helpButton->setText(pagehelp::kClearHelpCaption);
 }
 
 void AnswerPage::showOrHideHelp()
@@ -230,13 +245,13 @@ void AnswerPage::showOrHideHelp()
 void AnswerPage::showExplanation(int q)
 {
     Session &s = w_.session;
-    explanationText()->setPlainText(explanations::text(s, q));
+    explanationText->setPlainText(explanations::text(s, q));
     if (explanations::closesHelp(q)) {
         s.HelpShown = 0;
-        look::setBackground(helpButton(), look::kLightGrey);
-        helpButton()->setText(pagehelp::kOpenHelpCaption);
+        look::setBackground(helpButton, look::kLightGrey);
+        helpButton->setText(pagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
-        columnHelpText()->hide();
+        columnHelpText->hide();
     }
     showFigureBand(q);
 }
@@ -245,12 +260,12 @@ void AnswerPage::showFigureBand(int q)
 {
     const Session &s = w_.session;
     const explanations::FigureView view = explanations::figureView(q, s.TestKind, s.TestNumber);
-    apply(view.picture, chartPicture());
-    apply(view.figure1, figureRectangle());
-    apply(view.figure2, figureSemicircle());
+    apply(view.picture, chartPicture);
+    apply(view.figure1, figureRectangle);
+    apply(view.figure2, figureSemicircle);
     const bool lowered = view.layout == explanations::Layout::Figure;
-    twips::setTop(explanationText(), lowered ? kFigureTop : kFullTop);
-    twips::setHeight(explanationText(), lowered ? kFigureHeight : kFullHeight);
+    twips::setTop(explanationText, lowered ? kFigureTop : kFullTop);
+    twips::setHeight(explanationText, lowered ? kFigureHeight : kFullHeight);
 }
 
 void AnswerPage::getMore()
@@ -296,15 +311,14 @@ void AnswerPage::quit()
 void AnswerPage::save()
 {
     if (saveTest(w_.session, w_.platform)) {
-        look::setBackground(saveButton(), look::kLightYellow);
-        saveButton()->setText(QStringLiteral("Test Saved"));
+        look::setBackground(saveButton, look::kLightYellow);
+        saveButton->setText(QStringLiteral("Test Saved"));
     }
 }
 
 void AnswerPage::printTextArea()
 {
-    w_.session.PrintText =
-        columnHelpText()->isHidden() ? explanationText()->toPlainText() : columnHelpText()->toPlainText();
+    w_.session.PrintText = columnHelpText->isHidden() ? explanationText->toPlainText() : columnHelpText->toPlainText();
     w_.showPrintWindow();
 }
 
@@ -317,82 +331,29 @@ DesignedControls AnswerPage::designedControls() const
 {
     DesignedControls table = {
         {QStringLiteral("Form3"), this},
-        {QStringLiteral("Text1"), ui->Text1},
-        {QStringLiteral("scoretext"), ui->scoretext},
-        {QStringLiteral("Command2"), ui->Command2},
-        {QStringLiteral("Command3"), ui->Command3},
-        {QStringLiteral("Command5"), ui->Command5},
-        {QStringLiteral("Command1"), ui->Command1},
-        {QStringLiteral("Command4"), ui->Command4},
-        {QStringLiteral("getmore"), ui->getmore},
-        {QStringLiteral("figure2"), ui->figure2},
-        {QStringLiteral("figure1"), ui->figure1},
-        {QStringLiteral("test1q9pic"), ui->test1q9pic},
-        {QStringLiteral("expq"), ui->expq},
-        {QStringLiteral("Text2"), ui->Text2},
-        {QStringLiteral("headNumber"), ui->headNumber},
-        {QStringLiteral("headYr"), ui->headYr},
-        {QStringLiteral("headRi"), ui->headRi},
-        {QStringLiteral("headTi"), ui->headTi},
-        {QStringLiteral("headTC"), ui->headTC},
-        {QStringLiteral("headEx"), ui->headEx},
+        {QStringLiteral("Text1"), scoreBox},
+        {QStringLiteral("scoretext"), verbalBreakdownLabel},
+        {QStringLiteral("Command2"), helpButton},
+        {QStringLiteral("Command3"), saveButton},
+        {QStringLiteral("Command5"), printScreenButton},
+        {QStringLiteral("Command1"), quitButton},
+        {QStringLiteral("Command4"), printTextButton},
+        {QStringLiteral("getmore"), getMoreButton},
+        {QStringLiteral("figure2"), figureSemicircle},
+        {QStringLiteral("figure1"), figureRectangle},
+        {QStringLiteral("test1q9pic"), chartPicture},
+        {QStringLiteral("expq"), explanationText},
+        {QStringLiteral("Text2"), columnHelpText},
     };
-    for (const Row &r : rows_)
-        for (const QWidget *control :
-             std::initializer_list<const QWidget *>{r.number, r.yourAnswer, r.rightAnswer, r.time, r.explainButton})
-            table.push_back({control->objectName(), control});
+    for (const QLabel *heading : headings)
+        table.push_back({heading->objectName(), heading});
+    for (int q = 1; q <= kRows; ++q) {
+        const Row &r = row(q);
+        table.push_back({QStringLiteral("number%1").arg(q), r.number});
+        table.push_back({gridControlName("ans", q), r.yourAnswer});
+        table.push_back({gridControlName("rans", q), r.rightAnswer});
+        table.push_back({gridControlName("sec", q), r.time});
+        table.push_back({gridControlName("exp", q), r.explainButton});
+    }
     return table;
-}
-
-QPlainTextEdit *AnswerPage::scoreBox() const
-{
-    return ui->Text1;
-}
-QLabel *AnswerPage::verbalBreakdownLabel() const
-{
-    return ui->scoretext;
-}
-QPlainTextEdit *AnswerPage::explanationText() const
-{
-    return ui->expq;
-}
-QPlainTextEdit *AnswerPage::columnHelpText() const
-{
-    return ui->Text2;
-}
-Shape *AnswerPage::figureRectangle() const
-{
-    return ui->figure1;
-}
-Shape *AnswerPage::figureSemicircle() const
-{
-    return ui->figure2;
-}
-QLabel *AnswerPage::chartPicture() const
-{
-    return ui->test1q9pic;
-}
-QPushButton *AnswerPage::quitButton() const
-{
-    return ui->Command1;
-}
-QPushButton *AnswerPage::helpButton() const
-{
-    return ui->Command2;
-}
-QPushButton *AnswerPage::saveButton() const
-{
-    return ui->Command3;
-}
-QPushButton *AnswerPage::printTextButton() const
-{
-    return ui->Command4;
-}
-QPushButton *AnswerPage::printScreenButton() const
-{
-    return ui->Command5;
-}
-QPushButton *AnswerPage::getMoreButton() const
-{
-    return ui->getmore;
 }

@@ -72,7 +72,9 @@ private:
     void toggleHelp(pagehelp::Wording wording);
     void showFigureBand(int q);
 
-    // A row of the grid; row q is rows_[q - 1].
+    std::unique_ptr<Ui::AnswerPage> ui;
+    // The form's controls by what they do; the form names them as the
+    // design does.
     struct Row {
         QLabel *number;
         QLineEdit *yourAnswer;
@@ -80,26 +82,26 @@ private:
         QLineEdit *time;
         QPushButton *explainButton;
     };
-    const Row &row(int q) const { return rows_[std::size_t(q - 1)]; }
+    // Row q is rows[q - 1].
+    std::array<Row, kRows> rows{};
+    const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
+    std::array<QLabel *, 6> headings; // #, Yr, Ri, Ti, TC, Ex
+    QPlainTextEdit *scoreBox;         // score box
+    QLabel *verbalBreakdownLabel;     // GMAT Verbal breakdown
+    QPlainTextEdit *explanationText;  // explanation area
+    QPlainTextEdit *columnHelpText;   // column help, over expq
+    Shape *figureRectangle;           // question 2's figure: the rectangle ...
+    Shape *figureSemicircle;          // ... and the semicircle on its top side
+    QLabel *chartPicture;             // question 9's chart
+    QPushButton *quitButton;          // Quit
+    QPushButton *helpButton;          // help toggle
+    QPushButton *saveButton;          // Save Test
+    QPushButton *printTextButton;     // Print Text Area
+    QPushButton *printScreenButton;   // Print Screen
+    QPushButton *getMoreButton;
+    QPushButton *pacingButton;  // Pacing and Path
+    QPushButton *historyButton; // History
 
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    QPlainTextEdit *scoreBox() const;
-    QLabel *verbalBreakdownLabel() const; // GMAT Verbal breakdown
-    QPlainTextEdit *explanationText() const;
-    QPlainTextEdit *columnHelpText() const; // over the explanation area
-    Shape *figureRectangle() const;         // question 2's figure: the rectangle ...
-    Shape *figureSemicircle() const;        // ... and the semicircle on its top side
-    QLabel *chartPicture() const;           // question 9's chart
-    QPushButton *quitButton() const;
-    QPushButton *helpButton() const; // help toggle
-    QPushButton *saveButton() const;
-    QPushButton *printTextButton() const;
-    QPushButton *printScreenButton() const;
-    QPushButton *getMoreButton() const;
-
-    std::unique_ptr<Ui::AnswerPage> ui;
     Coordinator &w_;
-    std::array<Row, kRows> rows_{};
     int currentRow_ = 0;
 };

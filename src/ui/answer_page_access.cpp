@@ -34,24 +34,24 @@ bool pressed(const keys::Binding &binding, const QKeyEvent *key)
 
 void AnswerPage::setUpKeys()
 {
-    addKeys(this, saveButton(), QStringLiteral("Save this test to review it later"), keys::save());
-    addKeys(this, printTextButton(), QStringLiteral("Print the text area"), keys::printText());
-    addKeys(this, printScreenButton(), QStringLiteral("Print this page"), keys::printScreen());
-    addKeys(this, quitButton(), QStringLiteral("Quit the program"), keys::quit());
-    addKeys(this, helpButton(), QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
+    addKeys(this, saveButton, QStringLiteral("Save this test to review it later"), keys::save());
+    addKeys(this, printTextButton, QStringLiteral("Print the text area"), keys::printText());
+    addKeys(this, printScreenButton, QStringLiteral("Print this page"), keys::printScreen());
+    addKeys(this, quitButton, QStringLiteral("Quit the program"), keys::quit());
+    addKeys(this, helpButton, QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
 
     const QString explainKeys = QStringLiteral("Shows the question's explanation (key: %1); %2 and %3 move between "
                                                "the questions")
                                     .arg(keys::explain().named, keys::previousRow().named, keys::nextRow().named);
-    for (const Row &r : rows_)
+    for (const Row &r : rows)
         r.explainButton->setAccessibleDescription(explainKeys);
-    scoreBox()->setAccessibleName(QStringLiteral("Score"));
-    scoreBox()->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
-    explanationText()->setAccessibleName(QStringLiteral("Explanation"));
-    explanationText()->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
-    columnHelpText()->setAccessibleName(QStringLiteral("Column help"));
-    columnHelpText()->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
-    getMoreButton()->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
+    scoreBox->setAccessibleName(QStringLiteral("Score"));
+    scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
+    explanationText->setAccessibleName(QStringLiteral("Explanation"));
+    explanationText->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
+    columnHelpText->setAccessibleName(QStringLiteral("Column help"));
+    columnHelpText->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
+    getMoreButton->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
 }
 
 // The explanation buttons carry the grid's keys: Up and Down move the

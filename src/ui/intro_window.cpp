@@ -18,35 +18,48 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-IntroWindow::IntroWindow(Coordinator &windows) : ui(std::make_unique<Ui::IntroWindow>()), w_(windows)
+IntroWindow::IntroWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::IntroWindow>(this)),
+      titleLabel(ui->Label1),
+      instructionsButton(ui->helpbutt),
+      aboutButton(ui->cadentorbutt),
+      howToBuyButton(ui->hintsbutt),
+      startButton(ui->Command4),
+      reviewButton(ui->Command1),
+      historyButton(ui->historyButton),
+      levelNote(ui->Label3),
+      highLevel(ui->high),
+      mediumLevel(ui->medium),
+      lowLevel(ui->low),
+      pageText(ui->Text2),
+      w_(windows)
 {
-    setUpForm(*ui, this);
-    markPageButton(instructionsButton());
+    markPageButton(instructionsButton);
     for (const LevelOption &o : levelOptions())
         o.option->installEventFilter(this);
 
     // Start and Review are in the Tab order and have keys of their own.
-    new ButtonKey(keys::start(), startButton(), this);
-    startButton()->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
-    new ButtonKey(keys::review(), reviewButton(), this);
-    reviewButton()->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
+    new ButtonKey(keys::start(), startButton, this);
+    startButton->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
+    new ButtonKey(keys::review(), reviewButton, this);
+    reviewButton->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
     for (const LevelOption &o : levelOptions())
         o.option->setAccessibleDescription(QStringLiteral("Skill level for the pace guide; the arrow keys change it"));
-    instructionsButton()->setAccessibleDescription(QStringLiteral("Shows how the test works"));
-    aboutButton()->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
-    howToBuyButton()->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
-    pageText()->setAccessibleName(QStringLiteral("Information"));
-    pageText()->setAccessibleDescription(QStringLiteral("The page chosen with the buttons on the left"));
+    instructionsButton->setAccessibleDescription(QStringLiteral("Shows how the test works"));
+    aboutButton->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
+    howToBuyButton->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
+    pageText->setAccessibleName(QStringLiteral("Information"));
+    pageText->setAccessibleDescription(QStringLiteral("The page chosen with the buttons on the left"));
 
-    connect(lowLevel(), &QRadioButton::clicked, this, &IntroWindow::chooseLow);
-    connect(mediumLevel(), &QRadioButton::clicked, this, &IntroWindow::chooseMedium);
-    connect(highLevel(), &QRadioButton::clicked, this, &IntroWindow::chooseHigh);
-    connect(startButton(), &QPushButton::clicked, this, &IntroWindow::start);
-    connect(reviewButton(), &QPushButton::clicked, this, &IntroWindow::reviewSavedTest);
-    connect(instructionsButton(), &QPushButton::clicked, this, &IntroWindow::showInstructions);
-    connect(aboutButton(), &QPushButton::clicked, this, &IntroWindow::showAbout);
-    connect(howToBuyButton(), &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
-    connect(historyButton(), &QPushButton::clicked, this, &IntroWindow::showHistory);
+    connect(lowLevel, &QRadioButton::clicked, this, &IntroWindow::chooseLow);
+    connect(mediumLevel, &QRadioButton::clicked, this, &IntroWindow::chooseMedium);
+    connect(highLevel, &QRadioButton::clicked, this, &IntroWindow::chooseHigh);
+    connect(startButton, &QPushButton::clicked, this, &IntroWindow::start);
+    connect(reviewButton, &QPushButton::clicked, this, &IntroWindow::reviewSavedTest);
+    connect(instructionsButton, &QPushButton::clicked, this, &IntroWindow::showInstructions);
+    connect(aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
+    connect(howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
+    connect(historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
 }
 
 IntroWindow::~IntroWindow() = default;
@@ -56,13 +69,13 @@ void IntroWindow::load()
     Session &s = w_.session;
     prepareSection(w_);
     if (s.GmatQuantFirstTest == 0)
-        howToBuyButton()->hide();
-    pageText()->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
+        howToBuyButton->hide();
+    pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
     hide();
     w_.openSplash();
-    titleLabel()->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
+    titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
     if (s.TestKind == SectionKind::GreVerbal || s.TestKind == SectionKind::GreAnalytical)
-        pageText()->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
+        pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
 }
 
 void IntroWindow::showEvent(QShowEvent *event)
@@ -71,9 +84,9 @@ void IntroWindow::showEvent(QShowEvent *event)
     // Medium is first in the focus order and takes the focus when the window
     // shows; an option that takes the focus is the chosen one, so Medium is
     // in force until the candidate picks another level.
-    if (!highLevel()->isChecked() && !mediumLevel()->isChecked() && !lowLevel()->isChecked()) {
-        mediumLevel()->setFocus(Qt::OtherFocusReason);
-        selectByFocus(mediumLevel());
+    if (!highLevel->isChecked() && !mediumLevel->isChecked() && !lowLevel->isChecked()) {
+        mediumLevel->setFocus(Qt::OtherFocusReason);
+        selectByFocus(mediumLevel);
     }
 }
 
@@ -142,94 +155,50 @@ void IntroWindow::showHistory()
 
 void IntroWindow::showPage(QPushButton *pageButton, const QStringList &page)
 {
-    pageText()->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
+    pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
     markPageButton(pageButton);
 }
 
 void IntroWindow::markPageButton(QPushButton *pageButton)
 {
-    for (QPushButton *b : {instructionsButton(), aboutButton(), howToBuyButton()})
+    for (QPushButton *b : {instructionsButton, aboutButton, howToBuyButton})
         look::setBackground(b, b == pageButton ? look::kLightYellow : look::kButtonFace);
 }
 
 void IntroWindow::showInstructions()
 {
-    showPage(instructionsButton(), introtexts::instructionsPage(w_.session.TestKind));
+    showPage(instructionsButton, introtexts::instructionsPage(w_.session.TestKind));
 }
 
 void IntroWindow::showAbout()
 {
-    showPage(aboutButton(), introtexts::cadentorPage(w_.session.TestKind));
+    showPage(aboutButton, introtexts::cadentorPage(w_.session.TestKind));
 }
 
 void IntroWindow::showHowToBuy()
 {
-    showPage(howToBuyButton(), introtexts::howToBuyPage());
+    showPage(howToBuyButton, introtexts::howToBuyPage());
 }
 
 DesignedControls IntroWindow::designedControls() const
 {
     return {
         {QStringLiteral("Form1"), this},
-        {QStringLiteral("Label1"), ui->Label1},
-        {QStringLiteral("helpbutt"), ui->helpbutt},
-        {QStringLiteral("cadentorbutt"), ui->cadentorbutt},
-        {QStringLiteral("hintsbutt"), ui->hintsbutt},
-        {QStringLiteral("Command4"), ui->Command4},
-        {QStringLiteral("Command1"), ui->Command1},
-        {QStringLiteral("Label3"), ui->Label3},
-        {QStringLiteral("high"), ui->high},
-        {QStringLiteral("medium"), ui->medium},
-        {QStringLiteral("low"), ui->low},
-        {QStringLiteral("Text2"), ui->Text2},
+        {QStringLiteral("Label1"), titleLabel},
+        {QStringLiteral("helpbutt"), instructionsButton},
+        {QStringLiteral("cadentorbutt"), aboutButton},
+        {QStringLiteral("hintsbutt"), howToBuyButton},
+        {QStringLiteral("Command4"), startButton},
+        {QStringLiteral("Command1"), reviewButton},
+        {QStringLiteral("Label3"), levelNote},
+        {QStringLiteral("high"), highLevel},
+        {QStringLiteral("medium"), mediumLevel},
+        {QStringLiteral("low"), lowLevel},
+        {QStringLiteral("Text2"), pageText},
     };
 }
 
-QLabel *IntroWindow::titleLabel() const
-{
-    return ui->Label1;
-}
-QPushButton *IntroWindow::instructionsButton() const
-{
-    return ui->helpbutt;
-}
-QPushButton *IntroWindow::aboutButton() const
-{
-    return ui->cadentorbutt;
-}
-QPushButton *IntroWindow::howToBuyButton() const
-{
-    return ui->hintsbutt;
-}
-QPushButton *IntroWindow::startButton() const
-{
-    return ui->Command4;
-}
-QPushButton *IntroWindow::reviewButton() const
-{
-    return ui->Command1;
-}
-QPushButton *IntroWindow::historyButton() const
-{
-    return ui->historyButton;
-}
-QRadioButton *IntroWindow::highLevel() const
-{
-    return ui->high;
-}
-QRadioButton *IntroWindow::mediumLevel() const
-{
-    return ui->medium;
-}
-QRadioButton *IntroWindow::lowLevel() const
-{
-    return ui->low;
-}
-QPlainTextEdit *IntroWindow::pageText() const
-{
-    return ui->Text2;
-}
 std::array<IntroWindow::LevelOption, 3> IntroWindow::levelOptions() const
 {
-    return {{{ui->high, SkillLevel::High}, {ui->medium, SkillLevel::Medium}, {ui->low, SkillLevel::Low}}};
+    return {{{highLevel, SkillLevel::High}, {mediumLevel, SkillLevel::Medium}, {lowLevel, SkillLevel::Low}}};
 }

@@ -53,19 +53,21 @@ private:
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
 
+    std::unique_ptr<Ui::IntroWindow> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
-    QLabel *titleLabel() const;
-    QPushButton *instructionsButton() const;
-    QPushButton *aboutButton() const;
-    QPushButton *howToBuyButton() const;
-    QPushButton *startButton() const;
-    QPushButton *reviewButton() const;
-    QPushButton *historyButton() const;
-    QRadioButton *highLevel() const;
-    QRadioButton *mediumLevel() const;
-    QRadioButton *lowLevel() const;
-    QPlainTextEdit *pageText() const;
+    QLabel *titleLabel;
+    QPushButton *instructionsButton;
+    QPushButton *aboutButton;
+    QPushButton *howToBuyButton;
+    QPushButton *startButton;
+    QPushButton *reviewButton;
+    QPushButton *historyButton;
+    QLabel *levelNote;
+    QRadioButton *highLevel;
+    QRadioButton *mediumLevel;
+    QRadioButton *lowLevel;
+    QPlainTextEdit *pageText;
     // The three level options, High, Medium and Low, with their levels.
     struct LevelOption {
         QRadioButton *option;
@@ -73,6 +75,5 @@ private:
     };
     std::array<LevelOption, 3> levelOptions() const;
 
-    std::unique_ptr<Ui::IntroWindow> ui;
     Coordinator &w_;
 };

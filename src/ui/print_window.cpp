@@ -27,25 +27,29 @@ unsigned highlightedTextColor()
 
 } // namespace
 
-PrintWindow::PrintWindow(Coordinator &windows) : ui(std::make_unique<Ui::PrintWindow>()), w_(windows)
+PrintWindow::PrintWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::PrintWindow>(this)),
+      printText(ui->Text1),
+      printButton(ui->Command1),
+      cancelButton(ui->Command2),
+      w_(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setUpForm(*ui, this);
     // What the form cannot hold: the window takes the desktop's colour of
     // selected text, and the buttons' face, which few desktops have, falls
     // back to a sans-serif one.
     look::setBackground(this, highlightedTextColor());
-    for (QPushButton *b : {printButton(), cancelButton()}) {
+    for (QPushButton *b : {printButton, cancelButton}) {
         QFont f = b->font();
         f.setStyleHint(QFont::SansSerif);
         b->setFont(f);
     }
     // The text is printed as it wraps in the box; what does not fit below
     // its lower edge is not printed, as on screen.
-    printText()->hide();
+    printText->hide();
 
-    connect(printButton(), &QPushButton::clicked, this, &PrintWindow::printNow);
-    connect(cancelButton(), &QPushButton::clicked, this, &PrintWindow::cancel);
+    connect(printButton, &QPushButton::clicked, this, &PrintWindow::printNow);
+    connect(cancelButton, &QPushButton::clicked, this, &PrintWindow::cancel);
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -53,21 +57,21 @@ PrintWindow::~PrintWindow() = default;
 void PrintWindow::load()
 {
     const int left = printlayout::buttonLeft(w_.session.ScreenWidth);
-    twips::setLeft(printButton(), left);
-    twips::setLeft(cancelButton(), left);
+    twips::setLeft(printButton, left);
+    twips::setLeft(cancelButton, left);
 }
 
 void PrintWindow::printNow()
 {
-    printText()->show();
-    printButton()->hide();
-    cancelButton()->hide();
-    printText()->setPlainText(w_.session.PrintText);
-    printText()->moveCursor(QTextCursor::Start);
+    printText->show();
+    printButton->hide();
+    cancelButton->hide();
+    printText->setPlainText(w_.session.PrintText);
+    printText->moveCursor(QTextCursor::Start);
     const bool printed = printClientArea(this, w_.platform);
-    printText()->hide();
-    printButton()->show();
-    cancelButton()->show();
+    printText->hide();
+    printButton->show();
+    cancelButton->show();
     // After a failed print the window stays, so the candidate can try again
     // once the printer is ready; the reason has been shown.
     if (!printed)
@@ -86,21 +90,8 @@ DesignedControls PrintWindow::designedControls() const
 {
     return {
         {QStringLiteral("Form4"), this},
-        {QStringLiteral("Text1"), ui->Text1},
-        {QStringLiteral("Command1"), ui->Command1},
-        {QStringLiteral("Command2"), ui->Command2},
+        {QStringLiteral("Text1"), printText},
+        {QStringLiteral("Command1"), printButton},
+        {QStringLiteral("Command2"), cancelButton},
     };
-}
-
-QPlainTextEdit *PrintWindow::printText() const
-{
-    return ui->Text1;
-}
-QPushButton *PrintWindow::printButton() const
-{
-    return ui->Command1;
-}
-QPushButton *PrintWindow::cancelButton() const
-{
-    return ui->Command2;
 }

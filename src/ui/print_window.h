@@ -33,11 +33,10 @@ public slots:
     void cancel();
 
 private:
-    // The form's controls by what they do.
-    QPlainTextEdit *printText() const;
-    QPushButton *printButton() const;  // "Is printer ready?": prints
-    QPushButton *cancelButton() const; // "Cancel printing"
-
     std::unique_ptr<Ui::PrintWindow> ui;
+    // The form's controls by what they do.
+    QPlainTextEdit *printText;
+    QPushButton *printButton;  // "Is printer ready?": prints
+    QPushButton *cancelButton; // "Cancel printing"
     Coordinator &w_;
 };

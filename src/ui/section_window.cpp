@@ -64,59 +64,84 @@ void setShown(QWidget *w, bool visible)
 
 } // namespace
 
+// The form creates the controls back to front: the figure lies under
+// everything, the help page over the question area, the flash label over the
+// start-up note. The circle lies behind the rectangle, so that only its upper
+// half shows: a rectangle with a semicircle on top.
 SectionWindow::SectionWindow(Coordinator &windows)
-    : ui(std::make_unique<Ui::SectionWindow>()), circleGroup_(new QButtonGroup(this)), w_(windows)
+    : ui(setUpForm<Ui::SectionWindow>(this)),
+      paceLabel(ui->pace),
+      timeLeftLabel(ui->TIMELEFT),
+      startLabel(ui->startlabel),
+      sectionNameLabel(ui->sectionname),
+      pauseBanner(ui->pauseflash),
+      questionNumberLabel(ui->Questnum),
+      figureRectangle(ui->Shape1),
+      figureSemicircle(ui->Shape2),
+      chartPicture(ui->test1q9pic),
+      passageBox(ui->rcbox),
+      stemBox(ui->Questiontext),
+      comparisonStemBox(ui->questiontext2),
+      choiceBoxA(ui->answera),
+      choiceBoxB(ui->answerb),
+      choiceBoxC(ui->answerc),
+      choiceBoxD(ui->answerd),
+      choiceBoxE(ui->answere),
+      circleA(ui->a),
+      circleB(ui->b),
+      circleC(ui->C),
+      circleD(ui->D),
+      circleE(ui->E),
+      circleGroup(new QButtonGroup(this)),
+      nextButton(ui->confirm),
+      confirmButton(ui->Nextquestion),
+      pauseButton(ui->pause),
+      quitButton(ui->quit),
+      endSectionButton(ui->Command1),
+      hideTimeButton(ui->Command2),
+      helpButton(ui->helpbutt),
+      helpText(ui->Text2),
+      w_(windows)
 {
-    // The form creates the controls back to front: the figure lies under
-    // everything, the help page over the question area, the flash label over
-    // the start-up note. The circle lies behind the rectangle, so that only
-    // its upper half shows: a rectangle with a semicircle on top.
-    setUpForm(*ui, this);
-
     // What the form cannot hold: the chart is drawn, the text boxes wrap
     // anywhere a word is too long for them, and the comparison's stem box
     // centres its lines, so the two columns of a comparison stand side by
     // side in the middle.
-    chartPicture()->setPixmap(test1q9Picture());
-    for (QPlainTextEdit *box : {passageBox(), stemBox(), comparisonStemBox(), helpText()})
+    chartPicture->setPixmap(test1q9Picture());
+    for (QPlainTextEdit *box : {passageBox, stemBox, comparisonStemBox, helpText})
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QPlainTextEdit *box : choiceBoxes())
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextOption centred = comparisonStemBox()->document()->defaultTextOption();
+    QTextOption centred = comparisonStemBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    comparisonStemBox()->document()->setDefaultTextOption(centred);
+    comparisonStemBox->document()->setDefaultTextOption(centred);
 
     // Shown by the question or the help when they need them; the quit button
     // never is: the section is left by ending it.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{figureSemicircle(), figureRectangle(), chartPicture(), pauseBanner(),
-                                          passageBox(), comparisonStemBox(), quitButton(), helpText()})
+    for (QWidget *w : std::initializer_list<QWidget *>{figureSemicircle, figureRectangle, chartPicture, pauseBanner,
+                                                       passageBox, comparisonStemBox, quitButton, helpText})
         w->hide();
 
-    const auto circleButtons = circles();
     for (int i = 0; i < testwin::kChoiceCount; ++i)
-        circleGroup_->addButton(circleButtons[std::size_t(i)], i + 1);
+        circleGroup->addButton(circleButtons()[std::size_t(i)], i + 1);
 
     // In the order of testwin::Control.
-    const auto boxes = choiceBoxes();
-    controls_ = {
-        stemBox(),        comparisonStemBox(), passageBox(),       circleButtons[0], circleButtons[1], circleButtons[2],
-        circleButtons[3], circleButtons[4],    boxes[0],           boxes[1],         boxes[2],         boxes[3],
-        boxes[4],         figureRectangle(),   figureSemicircle(), chartPicture(),   confirmButton(),  pauseButton(),
-        quitButton(),     endSectionButton(),  helpButton()};
+    controls_ = {stemBox,    comparisonStemBox, passageBox,       circleA,      circleB,       circleC,
+                 circleD,    circleE,           choiceBoxA,       choiceBoxB,   choiceBoxC,    choiceBoxD,
+                 choiceBoxE, figureRectangle,   figureSemicircle, chartPicture, confirmButton, pauseButton,
+                 quitButton, endSectionButton,  helpButton};
 
-    connect(circleGroup_, &QButtonGroup::idClicked, this, &SectionWindow::chooseAnswer);
-    connect(nextButton(), &QPushButton::clicked, this, &SectionWindow::takeAnswer);
-    connect(confirmButton(), &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
-    connect(endSectionButton(), &QPushButton::clicked, this, &SectionWindow::endSection);
-    connect(hideTimeButton(), &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
-    connect(pauseButton(), &QPushButton::clicked, this, &SectionWindow::pauseSection);
-    connect(helpButton(), &QPushButton::clicked, this, &SectionWindow::toggleHelp);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::chooseAnswer);
+    connect(nextButton, &QPushButton::clicked, this, &SectionWindow::takeAnswer);
+    connect(confirmButton, &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
+    connect(endSectionButton, &QPushButton::clicked, this, &SectionWindow::endSection);
+    connect(hideTimeButton, &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
+    connect(pauseButton, &QPushButton::clicked, this, &SectionWindow::pauseSection);
+    connect(helpButton, &QPushButton::clicked, this, &SectionWindow::toggleHelp);
     // After each click's own slot: whatever it changed shows on the next
     // millisecond. A click that opens a box arms the tick in box() as well.
-    connect(circleGroup_, &QButtonGroup::idClicked, this, &SectionWindow::tickOnNextMillisecond);
-    for (QPushButton *button :
-         {nextButton(), confirmButton(), endSectionButton(), hideTimeButton(), pauseButton(), helpButton()})
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::tickOnNextMillisecond);
+    for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
         connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
     setUpKeys();
     describeControls();
@@ -147,18 +172,18 @@ void SectionWindow::load()
             setPointSize(box, 8);
     }
     if (testwin::isLargeScreen(s.ScreenWidth)) {
-        twips::setLeft(figureRectangle(), testwin::kShapeLargeScreenLeft);
-        twips::setLeft(figureSemicircle(), testwin::kShapeLargeScreenLeft);
+        twips::setLeft(figureRectangle, testwin::kShapeLargeScreenLeft);
+        twips::setLeft(figureSemicircle, testwin::kShapeLargeScreenLeft);
         return;
     }
     // Small screens: a window that fits 640 pixels, and smaller,
     // regular-weight answers and stems.
     twips::resizeClient(this, kSmallClientWidth, twips::rect(this).height());
-    twips::setWidth(helpText(), kSmallClientWidth - 180);
+    twips::setWidth(helpText, kSmallClientWidth - 180);
     for (QPlainTextEdit *box : choiceBoxes())
         setPointSize(box, 6);
-    setBold(stemBox(), false);
-    setBold(comparisonStemBox(), false);
+    setBold(stemBox, false);
+    setBold(comparisonStemBox, false);
     for (QPlainTextEdit *box : choiceBoxes())
         setBold(box, false);
 }
@@ -230,7 +255,7 @@ void SectionWindow::showStoppedClock()
     if (blank == shownFlashBlank_)
         return;
     shownFlashBlank_ = blank;
-    pauseBanner()->setText(testwin::pauseFlashCaption(blank));
+    pauseBanner->setText(testwin::pauseFlashCaption(blank));
 }
 
 void SectionWindow::showTimeLeft()
@@ -240,13 +265,13 @@ void SectionWindow::showTimeLeft()
     const testwin::TimeLeftInputs spokenInputs = spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (spokenTimeLeft_ != spokenInputs) {
         spokenTimeLeft_ = spokenInputs;
-        timeLeftLabel()->setSpokenValue(spoken::timeLeft(spokenInputs));
+        timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs));
     }
     const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
         return;
     shownTimeLeft_ = inputs;
-    timeLeftLabel()->setText(testwin::timeLeftCaption(inputs));
+    timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
 }
 
 void SectionWindow::expire()
@@ -264,16 +289,16 @@ void SectionWindow::showPace()
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
     if (shownPace_ != figure) {
         shownPace_ = figure;
-        paceLabel()->setText(testwin::paceCaption(figure.first, figure.second));
-        paceLabel()->setSpokenValue(spoken::paceFigure(figure.first, figure.second));
-        if (const QString name = spoken::paceGuide(figure.first); paceLabel()->accessibleName() != name)
-            paceLabel()->setAccessibleName(name);
+        paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
+        paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second));
+        if (const QString name = spoken::paceGuide(figure.first); paceLabel->accessibleName() != name)
+            paceLabel->setAccessibleName(name);
     }
     if (testwin::showsSectionName(s.ElapsedSeconds)) {
-        setShown(startLabel(), false);
-        setShown(sectionNameLabel(), true);
+        setShown(startLabel, false);
+        setShown(sectionNameLabel, true);
     } else {
-        setShown(sectionNameLabel(), false);
+        setShown(sectionNameLabel, false);
     }
 }
 
@@ -296,23 +321,23 @@ void SectionWindow::showQuestion()
     };
 
     if (testwin::isQuantitativeComparison(s.TestKind, q))
-        showText(comparisonStemBox(), shownStem2_, bankText(s.QuestionText));
+        showText(comparisonStemBox, shownStem2_, bankText(s.QuestionText));
     if (shownSectionName_ != s.SectionName) {
         shownSectionName_ = s.SectionName;
-        sectionNameLabel()->setText(s.SectionName);
+        sectionNameLabel->setText(s.SectionName);
     }
     const std::pair<int, int> number{q, s.SetSize};
     if (shownQuestnum_ != number) {
         shownQuestnum_ = number;
-        questionNumberLabel()->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
-                                       + signedText(s.SetSize));
+        questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
+                                     + signedText(s.SetSize));
     }
-    showText(stemBox(), shownStem_, bankText(s.QuestionText));
+    showText(stemBox, shownStem_, bankText(s.QuestionText));
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
                                                                       &s.ChoiceE};
     for (std::size_t i = 0; i < choices.size(); ++i)
         if (showText(choiceBoxes()[i], shownChoices_[i], bankText(*choices[i])))
-            circles()[i]->setAccessibleDescription(spoken::oneLine(shownChoices_[i]));
+            circleButtons()[i]->setAccessibleDescription(spoken::oneLine(shownChoices_[i]));
 
     if (const auto group = testwin::passageGroup(s.TestKind, q)) {
         const QString &passage = s.PassageText[std::size_t(group->first)];
@@ -322,8 +347,7 @@ void SectionWindow::showQuestion()
             || shownPassageFrom_->large != key.largeScreen || shownPassageFrom_->passage != passage
             || shownPassageFrom_->blankLine != s.BlankLine) {
             shownPassageFrom_ = PassageInputs{group->first, key.largeScreen, passage, s.BlankLine};
-            showText(passageBox(), shownPassage_,
-                     testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
+            showText(passageBox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }
     }
 }
@@ -342,9 +366,9 @@ void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
             setShown(w, *p.visible);
     }
     if (layout.shape1Fill)
-        figureRectangle()->setFillColor(*layout.shape1Fill);
+        figureRectangle->setFillColor(*layout.shape1Fill);
     if (layout.shape2Fill)
-        figureSemicircle()->setFillColor(*layout.shape2Fill);
+        figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
 bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
@@ -367,16 +391,16 @@ void SectionWindow::chooseAnswer(int choice)
     const int q = s.CurrentQuestion;
     if (q >= 0 && q < Session::kQuestionSlots)
         s.Answers[q] = choice;
-    look::setBackground(confirmButton(), look::kLightGrey);
-    confirmButton()->setEnabled(false);
-    nextButton()->setEnabled(true);
+    look::setBackground(confirmButton, look::kLightGrey);
+    confirmButton->setEnabled(false);
+    nextButton->setEnabled(true);
 }
 
 void SectionWindow::takeAnswer()
 {
     if (ignoresClicks())
         return;
-    confirmButton()->setEnabled(true);
+    confirmButton->setEnabled(true);
 }
 
 void SectionWindow::confirmAnswer()
@@ -384,8 +408,8 @@ void SectionWindow::confirmAnswer()
     if (ignoresClicks())
         return;
     Session &s = w_.session;
-    confirmButton()->setEnabled(false);
-    nextButton()->setEnabled(true);
+    confirmButton->setEnabled(false);
+    nextButton->setEnabled(true);
     if (!testwin::canConfirm(s)) {
         w_.platform.beep();
         box(kChoiceMissing, Platform::BoxStyle::Information, QString());
@@ -393,7 +417,7 @@ void SectionWindow::confirmAnswer()
     }
     const bool last = testwin::recordConfirmedAnswer(s);
     clearCircles();
-    look::setBackground(confirmButton(), look::kLightGrey);
+    look::setBackground(confirmButton, look::kLightGrey);
     if (last) {
         over_ = true;
         w_.platform.closeOpenBoxes();
@@ -406,10 +430,10 @@ void SectionWindow::confirmAnswer()
 
 void SectionWindow::clearCircles()
 {
-    circleGroup_->setExclusive(false);
-    for (QRadioButton *circle : circles())
+    circleGroup->setExclusive(false);
+    for (QRadioButton *circle : circleButtons())
         circle->setChecked(false);
-    circleGroup_->setExclusive(true);
+    circleGroup->setExclusive(true);
 }
 
 // --- command buttons ---
@@ -446,9 +470,9 @@ void SectionWindow::toggleTimeShown()
     const bool hidden = s.TimeHidden == 1;
     if (!hidden)
         s.TimeHidden = 0;
-    timeLeftLabel()->setVisible(!hidden);
-    paceLabel()->setVisible(!hidden);
-    hideTimeButton()->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
+    timeLeftLabel->setVisible(!hidden);
+    paceLabel->setVisible(!hidden);
+    hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
 }
 
 void SectionWindow::pauseSection()
@@ -460,10 +484,10 @@ void SectionWindow::pauseSection()
     // paused the section: its interval covers this pause, so the clock stays
     // stopped under the help page and its banner until Help is pressed again.
     const bool inHelp = s.TestRunning == 0;
-    look::setBackground(pauseButton(), look::kLightYellow);
+    look::setBackground(pauseButton, look::kLightYellow);
     if (inHelp) {
         box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
-        look::setBackground(pauseButton(), look::kLightGrey);
+        look::setBackground(pauseButton, look::kLightGrey);
         return;
     }
     s.TestRunning = 0;
@@ -473,7 +497,7 @@ void SectionWindow::pauseSection()
     if (over_) // a box of an ended section is closed, not answered
         return;
     s.TestRunning = 1;
-    look::setBackground(pauseButton(), look::kLightGrey);
+    look::setBackground(pauseButton, look::kLightGrey);
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
@@ -483,24 +507,24 @@ void SectionWindow::toggleHelp()
         return;
     Session &s = w_.session;
     if (s.TestRunning == 1) {
-        look::setBackground(helpButton(), look::kLightYellow);
+        look::setBackground(helpButton, look::kLightYellow);
         s.PauseStart = w_.platform.timeOfDay();
         stops_.helpOpened(s.PauseStart);
-        helpText()->show();
+        helpText->show();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
-        helpText()->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
-        helpButton()->setText(QStringLiteral("Continue?"));
-        pauseBanner()->show();
+        helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
+        helpButton->setText(QStringLiteral("Continue?"));
+        pauseBanner->show();
         return;
     }
     s.TestRunning = 1;
-    look::setBackground(helpButton(), look::kLightGrey);
+    look::setBackground(helpButton, look::kLightGrey);
     stops_.helpClosed(w_.platform.timeOfDay());
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
-    helpText()->hide();
-    helpButton()->setText(QStringLiteral("Help"));
-    pauseBanner()->hide();
+    helpText->hide();
+    helpButton->setText(QStringLiteral("Help"));
+    pauseBanner->hide();
     s.BlankLine = separators::kCrLf;
 }
 
@@ -538,124 +562,35 @@ DesignedControls SectionWindow::designedControls() const
 {
     return {
         {QStringLiteral("Form2"), this},
-        {QStringLiteral("pace"), ui->pace},
-        {QStringLiteral("TIMELEFT"), ui->TIMELEFT},
-        {QStringLiteral("startlabel"), ui->startlabel},
-        {QStringLiteral("sectionname"), ui->sectionname},
-        {QStringLiteral("pauseflash"), ui->pauseflash},
-        {QStringLiteral("Questnum"), ui->Questnum},
-        {QStringLiteral("Shape1"), ui->Shape1},
-        {QStringLiteral("Shape2"), ui->Shape2},
-        {QStringLiteral("test1q9pic"), ui->test1q9pic},
-        {QStringLiteral("rcbox"), ui->rcbox},
-        {QStringLiteral("Questiontext"), ui->Questiontext},
-        {QStringLiteral("questiontext2"), ui->questiontext2},
-        {QStringLiteral("answera"), ui->answera},
-        {QStringLiteral("answerb"), ui->answerb},
-        {QStringLiteral("answerc"), ui->answerc},
-        {QStringLiteral("answerd"), ui->answerd},
-        {QStringLiteral("answere"), ui->answere},
-        {QStringLiteral("a"), ui->a},
-        {QStringLiteral("b"), ui->b},
-        {QStringLiteral("C"), ui->C},
-        {QStringLiteral("D"), ui->D},
-        {QStringLiteral("E"), ui->E},
-        {QStringLiteral("confirm"), ui->confirm},
-        {QStringLiteral("Nextquestion"), ui->Nextquestion},
-        {QStringLiteral("pause"), ui->pause},
-        {QStringLiteral("quit"), ui->quit},
-        {QStringLiteral("Command1"), ui->Command1},
-        {QStringLiteral("Command2"), ui->Command2},
-        {QStringLiteral("helpbutt"), ui->helpbutt},
-        {QStringLiteral("Text2"), ui->Text2},
+        {QStringLiteral("pace"), paceLabel},
+        {QStringLiteral("TIMELEFT"), timeLeftLabel},
+        {QStringLiteral("startlabel"), startLabel},
+        {QStringLiteral("sectionname"), sectionNameLabel},
+        {QStringLiteral("pauseflash"), pauseBanner},
+        {QStringLiteral("Questnum"), questionNumberLabel},
+        {QStringLiteral("Shape1"), figureRectangle},
+        {QStringLiteral("Shape2"), figureSemicircle},
+        {QStringLiteral("test1q9pic"), chartPicture},
+        {QStringLiteral("rcbox"), passageBox},
+        {QStringLiteral("Questiontext"), stemBox},
+        {QStringLiteral("questiontext2"), comparisonStemBox},
+        {QStringLiteral("answera"), choiceBoxA},
+        {QStringLiteral("answerb"), choiceBoxB},
+        {QStringLiteral("answerc"), choiceBoxC},
+        {QStringLiteral("answerd"), choiceBoxD},
+        {QStringLiteral("answere"), choiceBoxE},
+        {QStringLiteral("a"), circleA},
+        {QStringLiteral("b"), circleB},
+        {QStringLiteral("C"), circleC},
+        {QStringLiteral("D"), circleD},
+        {QStringLiteral("E"), circleE},
+        {QStringLiteral("confirm"), nextButton},
+        {QStringLiteral("Nextquestion"), confirmButton},
+        {QStringLiteral("pause"), pauseButton},
+        {QStringLiteral("quit"), quitButton},
+        {QStringLiteral("Command1"), endSectionButton},
+        {QStringLiteral("Command2"), hideTimeButton},
+        {QStringLiteral("helpbutt"), helpButton},
+        {QStringLiteral("Text2"), helpText},
     };
-}
-
-SpokenLabel *SectionWindow::paceLabel() const
-{
-    return ui->pace;
-}
-SpokenLabel *SectionWindow::timeLeftLabel() const
-{
-    return ui->TIMELEFT;
-}
-QLabel *SectionWindow::startLabel() const
-{
-    return ui->startlabel;
-}
-QLabel *SectionWindow::sectionNameLabel() const
-{
-    return ui->sectionname;
-}
-QLabel *SectionWindow::pauseBanner() const
-{
-    return ui->pauseflash;
-}
-QLabel *SectionWindow::questionNumberLabel() const
-{
-    return ui->Questnum;
-}
-Shape *SectionWindow::figureRectangle() const
-{
-    return ui->Shape1;
-}
-Shape *SectionWindow::figureSemicircle() const
-{
-    return ui->Shape2;
-}
-QLabel *SectionWindow::chartPicture() const
-{
-    return ui->test1q9pic;
-}
-QPlainTextEdit *SectionWindow::passageBox() const
-{
-    return ui->rcbox;
-}
-QPlainTextEdit *SectionWindow::stemBox() const
-{
-    return ui->Questiontext;
-}
-QPlainTextEdit *SectionWindow::comparisonStemBox() const
-{
-    return ui->questiontext2;
-}
-std::array<QPlainTextEdit *, 5> SectionWindow::choiceBoxes() const
-{
-    return {ui->answera, ui->answerb, ui->answerc, ui->answerd, ui->answere};
-}
-std::array<QRadioButton *, 5> SectionWindow::circles() const
-{
-    return {ui->a, ui->b, ui->C, ui->D, ui->E};
-}
-QPushButton *SectionWindow::nextButton() const
-{
-    return ui->confirm;
-}
-QPushButton *SectionWindow::confirmButton() const
-{
-    return ui->Nextquestion;
-}
-QPushButton *SectionWindow::pauseButton() const
-{
-    return ui->pause;
-}
-QPushButton *SectionWindow::quitButton() const
-{
-    return ui->quit;
-}
-QPushButton *SectionWindow::endSectionButton() const
-{
-    return ui->Command1;
-}
-QPushButton *SectionWindow::hideTimeButton() const
-{
-    return ui->Command2;
-}
-QPushButton *SectionWindow::helpButton() const
-{
-    return ui->helpbutt;
-}
-QPlainTextEdit *SectionWindow::helpText() const
-{
-    return ui->Text2;
 }

@@ -96,33 +96,51 @@ private:
     // The section is over: hide this window and show the answer page.
     void handOver(SectionEnd ending);
 
-    // The form's controls by what they do; the form names them as the
-    // design does (Nextquestion is CONFIRM, confirm is NEXT).
-    SpokenLabel *paceLabel() const;
-    SpokenLabel *timeLeftLabel() const;
-    QLabel *startLabel() const;
-    QLabel *sectionNameLabel() const;
-    QLabel *pauseBanner() const;
-    QLabel *questionNumberLabel() const;
-    Shape *figureRectangle() const;
-    Shape *figureSemicircle() const;
-    QLabel *chartPicture() const;
-    QPlainTextEdit *passageBox() const;
-    QPlainTextEdit *stemBox() const;
-    QPlainTextEdit *comparisonStemBox() const;
-    std::array<QPlainTextEdit *, 5> choiceBoxes() const; // A..E
-    std::array<QRadioButton *, 5> circles() const;       // A..E
-    QPushButton *nextButton() const;
-    QPushButton *confirmButton() const;
-    QPushButton *pauseButton() const;
-    QPushButton *quitButton() const;
-    QPushButton *endSectionButton() const;
-    QPushButton *hideTimeButton() const;
-    QPushButton *helpButton() const;
-    QPlainTextEdit *helpText() const;
-
     std::unique_ptr<Ui::SectionWindow> ui;
-    QButtonGroup *circleGroup_; // ids 1..5 are the choices A..E
+    // The form's controls by what they do; the form names them as the
+    // design does.
+    // Clock and pacing guide
+    SpokenLabel *paceLabel;
+    SpokenLabel *timeLeftLabel;
+    QLabel *startLabel;
+    QLabel *sectionNameLabel;
+    QLabel *pauseBanner;
+    QLabel *questionNumberLabel;
+    // Question
+    Shape *figureRectangle;
+    Shape *figureSemicircle;
+    QLabel *chartPicture;
+    QPlainTextEdit *passageBox;
+    QPlainTextEdit *stemBox;
+    QPlainTextEdit *comparisonStemBox;
+    QPlainTextEdit *choiceBoxA;
+    QPlainTextEdit *choiceBoxB;
+    QPlainTextEdit *choiceBoxC;
+    QPlainTextEdit *choiceBoxD;
+    QPlainTextEdit *choiceBoxE;
+    QRadioButton *circleA;
+    QRadioButton *circleB;
+    QRadioButton *circleC;
+    QRadioButton *circleD;
+    QRadioButton *circleE;
+    QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
+    // Button row
+    QPushButton *nextButton;    // NEXT
+    QPushButton *confirmButton; // CONFIRM
+    QPushButton *pauseButton;
+    QPushButton *quitButton;
+    QPushButton *endSectionButton;
+    QPushButton *hideTimeButton;
+    QPushButton *helpButton;
+    // Help page
+    QPlainTextEdit *helpText;
+
+    std::array<QPlainTextEdit *, 5> choiceBoxes() const
+    {
+        return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
+    }
+    std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
+
     Coordinator &w_;
     std::array<QWidget *, testwin::kControlCount> controls_{};
 

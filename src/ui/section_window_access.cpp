@@ -29,16 +29,16 @@ void addKeys(QWidget *window, QAbstractButton *button, const keys::Binding &bind
 void SectionWindow::setUpKeys()
 {
     for (int c = 1; c <= testwin::kChoiceCount; ++c) {
-        QRadioButton *circle = circles()[std::size_t(c - 1)];
+        QRadioButton *circle = circleButtons()[std::size_t(c - 1)];
         circle->setToolTip(spoken::choiceName(c));
         addKeys(this, circle, keys::choice(c));
     }
-    addKeys(this, nextButton(), keys::next());
-    addKeys(this, confirmButton(), keys::confirm());
-    addKeys(this, pauseButton(), keys::pause());
-    addKeys(this, hideTimeButton(), keys::hideTime());
-    addKeys(this, endSectionButton(), keys::endSection());
-    addKeys(this, helpButton(), keys::help());
+    addKeys(this, nextButton, keys::next());
+    addKeys(this, confirmButton, keys::confirm());
+    addKeys(this, pauseButton, keys::pause());
+    addKeys(this, hideTimeButton, keys::hideTime());
+    addKeys(this, endSectionButton, keys::endSection());
+    addKeys(this, helpButton, keys::help());
 }
 
 // Names and descriptions for the controls whose captions do not say what
@@ -48,31 +48,31 @@ void SectionWindow::describeControls()
 {
     for (int c = 1; c <= testwin::kChoiceCount; ++c) {
         const auto i = std::size_t(c - 1);
-        circles()[i]->setAccessibleName(spoken::choiceName(c));
+        circleButtons()[i]->setAccessibleName(spoken::choiceName(c));
         choiceBoxes()[i]->setAccessibleName(spoken::choiceName(c) + QStringLiteral(" text"));
         choiceBoxes()[i]->setAccessibleDescription(
             QStringLiteral("The text of answer choice %1").arg(QLatin1Char(char('A' + c - 1))));
     }
-    timeLeftLabel()->setAccessibleName(spoken::timeLeftName());
-    paceLabel()->setAccessibleName(spoken::paceGuide(1));
-    nextButton()->setAccessibleName(QStringLiteral("Next"));
+    timeLeftLabel->setAccessibleName(spoken::timeLeftName());
+    paceLabel->setAccessibleName(spoken::paceGuide(1));
+    nextButton->setAccessibleName(QStringLiteral("Next"));
     // The banner blinks by blanking; a screen reader hears it steadily.
-    pauseBanner()->setAccessibleName(testwin::pauseFlashCaption(false));
-    pauseBanner()->setAccessibleDescription(QStringLiteral("The clock is stopped while the help is open"));
-    sectionNameLabel()->setAccessibleDescription(QStringLiteral("The section being taken"));
-    questionNumberLabel()->setAccessibleDescription(
+    pauseBanner->setAccessibleName(testwin::pauseFlashCaption(false));
+    pauseBanner->setAccessibleDescription(QStringLiteral("The clock is stopped while the help is open"));
+    sectionNameLabel->setAccessibleDescription(QStringLiteral("The section being taken"));
+    questionNumberLabel->setAccessibleDescription(
         QStringLiteral("The question on the screen of the section's questions"));
-    startLabel()->setAccessibleDescription(QStringLiteral("How to read the pace guide"));
+    startLabel->setAccessibleDescription(QStringLiteral("How to read the pace guide"));
 
     const struct {
         QPlainTextEdit *box;
         const char *name;
         const char *description;
     } kBoxes[] = {
-        {stemBox(), "Question", "The question being answered"},
-        {comparisonStemBox(), "Question", "The two quantities to compare"},
-        {passageBox(), "Reading passage", "The passage the questions of this group are about"},
-        {helpText(), "Help", "How to answer, the timing, the pace guide and the keys of this window"},
+        {stemBox, "Question", "The question being answered"},
+        {comparisonStemBox, "Question", "The two quantities to compare"},
+        {passageBox, "Reading passage", "The passage the questions of this group are about"},
+        {helpText, "Help", "How to answer, the timing, the pace guide and the keys of this window"},
     };
     for (const auto &b : kBoxes) {
         b.box->setAccessibleName(QLatin1String(b.name));

@@ -40,22 +40,33 @@ QPixmap emblem(int size)
 } // namespace
 
 SplashWindow::SplashWindow(Coordinator &windows)
-    : ui(std::make_unique<Ui::SplashWindow>()), closeTimer_(ui::named<QTimer>(this, "Timer1")), w_(windows)
+    : ui(setUpForm<Ui::SplashWindow>(this)),
+      titleLabel(ui->Label1),
+      pressAnyKeyLabel(ui->Label2),
+      platformLabel(ui->lblPlatform),
+      offerLabel(ui->Label5),
+      trademarkLabel(ui->Label3),
+      copyrightLabel(ui->lblCopyright),
+      emblemPicture(ui->Picture2),
+      greenButtons{ui->grebut1, ui->grebut2, ui->grebut3, ui->grebut4, ui->grebut5,
+                   ui->grebut6, ui->grebut7, ui->grebut8, ui->grebut9},
+      closeTimer(ui::named<QTimer>(this, "Timer1")),
+      w_(windows)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setUpForm(*ui, this);
-    ui->Picture2->setPixmap(emblem(twips::toPixels(twips::rect(ui->Picture2).width())));
+    // The emblem is drawn.
+    emblemPicture->setPixmap(emblem(twips::toPixels(twips::rect(emblemPicture).width())));
 
-    for (QPushButton *b : greenButtons()) {
+    for (QPushButton *b : greenButtons) {
         b->installEventFilter(this);
         b->hide();
     }
-    connect(ui->grebut1, &QPushButton::clicked, this, &SplashWindow::leaveByButton);
-    connect(ui->grebut4, &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
+    connect(greenButtons[0], &QPushButton::clicked, this, &SplashWindow::leaveByButton);
+    connect(greenButtons[3], &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
 
-    closeTimer_->setSingleShot(true);
-    connect(closeTimer_, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
+    closeTimer->setSingleShot(true);
+    connect(closeTimer, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
 }
 
 SplashWindow::~SplashWindow() = default;
@@ -63,17 +74,17 @@ SplashWindow::~SplashWindow() = default;
 void SplashWindow::load()
 {
     const Session &s = w_.session;
-    ui->Label1->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
+    titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
                                            : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     if (s.TestNumber > 1)
         twips::resizeClient(this, twips::rect(this).width(), kShortHeight);
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
-        for (QPushButton *b : greenButtons())
+        for (QPushButton *b : greenButtons)
             b->show();
-    closeTimer_->setInterval(5500);
+    closeTimer->setInterval(5500);
     show();
     setFocus();
-    closeTimer_->start();
+    closeTimer->start();
 }
 
 void SplashWindow::closeTimerElapsed()
@@ -116,7 +127,7 @@ void SplashWindow::leave()
     if (closed_)
         return;
     closed_ = true;
-    closeTimer_->stop();
+    closeTimer->stop();
     hide();
     w_.showIntroWindow();
     close();
@@ -126,22 +137,16 @@ DesignedControls SplashWindow::designedControls() const
 {
     DesignedControls table = {
         {QStringLiteral("frmSplash"), this},
-        {QStringLiteral("Picture2"), ui->Picture2},
-        {QStringLiteral("Label1"), ui->Label1},
-        {QStringLiteral("Label5"), ui->Label5},
-        {QStringLiteral("lblPlatform"), ui->lblPlatform},
-        {QStringLiteral("Label2"), ui->Label2},
-        {QStringLiteral("Label3"), ui->Label3},
-        {QStringLiteral("lblCopyright"), ui->lblCopyright},
-        {QStringLiteral("Timer1"), closeTimer_},
+        {QStringLiteral("Picture2"), emblemPicture},
+        {QStringLiteral("Label1"), titleLabel},
+        {QStringLiteral("Label5"), offerLabel},
+        {QStringLiteral("lblPlatform"), platformLabel},
+        {QStringLiteral("Label2"), pressAnyKeyLabel},
+        {QStringLiteral("Label3"), trademarkLabel},
+        {QStringLiteral("lblCopyright"), copyrightLabel},
+        {QStringLiteral("Timer1"), closeTimer},
     };
-    for (QPushButton *b : greenButtons())
-        table.push_back({b->objectName(), b});
+    for (std::size_t i = 0; i < greenButtons.size(); ++i)
+        table.push_back({QStringLiteral("grebut%1").arg(i + 1), greenButtons[i]});
     return table;
-}
-
-std::array<QPushButton *, 9> SplashWindow::greenButtons() const
-{
-    return {ui->grebut1, ui->grebut2, ui->grebut3, ui->grebut4, ui->grebut5,
-            ui->grebut6, ui->grebut7, ui->grebut8, ui->grebut9};
 }

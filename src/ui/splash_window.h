@@ -44,10 +44,19 @@ protected:
 
 private:
     void leave();
-    std::array<QPushButton *, 9> greenButtons() const; // grebut1 .. grebut9
 
     std::unique_ptr<Ui::SplashWindow> ui;
-    QTimer *closeTimer_;
+    // The form's controls by what they do; the form names them as the
+    // design does.
+    QLabel *titleLabel;
+    QLabel *pressAnyKeyLabel;
+    QLabel *platformLabel;
+    QLabel *offerLabel;
+    QLabel *trademarkLabel;
+    QLabel *copyrightLabel;
+    QLabel *emblemPicture;
+    std::array<QPushButton *, 9> greenButtons; // grebut1 .. grebut9
+    QTimer *closeTimer;
     Coordinator &w_;
     bool closed_ = false;
 };
