@@ -2,7 +2,6 @@
 #include "platform/private_cups.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
-#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"

@@ -1,5 +1,4 @@
 #include "platform/fake_platform.h"
-#include "support/window_controls.h"
 #include "support/window_test_main.h"
 #include "ui/designed_control.h"
 

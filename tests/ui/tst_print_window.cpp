@@ -1,7 +1,6 @@
 #include "platform/fake_platform.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
-#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"

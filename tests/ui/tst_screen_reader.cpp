@@ -135,42 +135,27 @@ void TestScreenReader::everyControlNamedAndDescribed()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QList<QWidget *> controls = {designed<SpokenLabel>(form, "TIMELEFT"),
-                                 designed<SpokenLabel>(form, "pace"),
-                                 designed<QPlainTextEdit>(form, "Questiontext"),
-                                 designed<QPlainTextEdit>(form, "questiontext2"),
-                                 designed<QPlainTextEdit>(form, "rcbox"),
-                                 designed<QPushButton>(form, "confirm"),
-                                 designed<QPushButton>(form, "Nextquestion"),
-                                 designed<QPushButton>(form, "pause"),
-                                 designed<QPushButton>(form, "Command2"),
-                                 designed<QPushButton>(form, "Command1"),
-                                 designed<QPushButton>(form, "helpbutt"),
-                                 designed<QPlainTextEdit>(form, "Text2"),
-                                 designed<QLabel>(form, "pauseflash"),
-                                 designed<QLabel>(form, "sectionname"),
-                                 designed<QLabel>(form, "Questnum")};
+    QList<QWidget *> controls;
+    const auto add = [&controls](const auto &window, std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            controls << designed(window, QLatin1String(name));
+    };
+    add(form,
+        {"TIMELEFT", "pace", "Questiontext", "questiontext2", "rcbox", "confirm", "Nextquestion", "pause", "Command2",
+         "Command1", "helpbutt", "Text2", "pauseflash", "sectionname", "Questnum"});
     for (QRadioButton *circle : circleButtons(form))
         controls << circle;
     for (QPlainTextEdit *box : choiceBoxes(form))
         controls << box;
 
     IntroWindow &intro = f.windows->introWindow();
-    controls << designed<QPushButton>(intro, "Command4") << designed<QPushButton>(intro, "Command1")
-             << designed<QPushButton>(intro, "helpbutt") << designed<QPushButton>(intro, "cadentorbutt")
-             << designed<QPushButton>(intro, "hintsbutt") << designed<QRadioButton>(intro, "high")
-             << designed<QRadioButton>(intro, "medium") << designed<QRadioButton>(intro, "low")
-             << designed<QPlainTextEdit>(intro, "Text2");
+    add(intro, {"Command4", "Command1", "helpbutt", "cadentorbutt", "hintsbutt", "high", "medium", "low", "Text2"});
 
     f.s.CurrentQuestion = 29;
     AnswerPage &page = f.windows->answerPage();
     const GridRow &row = gridRow(page, 3);
-    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton
-             << designed<QPlainTextEdit>(page, "Text1") << designed<QPlainTextEdit>(page, "expq")
-             << designed<QPlainTextEdit>(page, "Text2") << designed<QPushButton>(page, "Command2")
-             << designed<QPushButton>(page, "Command3") << designed<QPushButton>(page, "Command4")
-             << designed<QPushButton>(page, "Command5") << designed<QPushButton>(page, "Command1")
-             << designed<QPushButton>(page, "getmore");
+    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton;
+    add(page, {"Text1", "expq", "Text2", "Command2", "Command3", "Command4", "Command5", "Command1", "getmore"});
 
     for (QWidget *w : controls) {
         QVERIFY2(!read(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));

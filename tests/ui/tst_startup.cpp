@@ -1,6 +1,5 @@
 #include "platform/fake_platform.h"
 #include "support/tenths_print.h"
-#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"
