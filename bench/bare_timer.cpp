@@ -1,5 +1,5 @@
 // The baseline bench_clock measures the program against: a Qt program on the
-// same display that does nothing but run a 1 ms timer, as the test window's
+// same display that does nothing but run a 1 ms timer, as the section window's
 // tick once did.
 #include <QApplication>
 #include <QTimer>

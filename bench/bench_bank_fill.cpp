@@ -1,4 +1,4 @@
-// The test window refills the bank on every running tick (about 800 a
+// The section window refills the bank on every running tick (about 800 a
 // second), so a fill with unchanged separators must cost next to nothing,
 // and one after a separator change (help closed, review of a prior test)
 // must stay well inside a tick.

@@ -1,4 +1,4 @@
-// The test window's tick, which may run as often as every millisecond (after
+// The section window's tick, which may run as often as every millisecond (after
 // clicks, in the last minutes, in the every-millisecond mode). A running
 // tick in which nothing visible changes must stay far below that: it sets no
 // caption, text or geometry and builds no strings.
@@ -11,27 +11,24 @@
 //   bench_tick --shots DIR     pictures of questions 1, 2, 8 and 9 (and the
 //                              small-screen layout and the help page) in DIR
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
 #include "platform/qt_platform.h"
-#include "ui/answer_page.h"
-#include "ui/test_window.h"
-#include "ui/windows.h"
+#include "ui/application.h"
+#include "ui/section_start.h"
+#include "ui/section_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFont>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QUrl>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,36 +66,15 @@ public:
 
 // A GRE Math section started as the intro window's Start leaves it.
 struct Section {
-    Session s;
-    std::unique_ptr<Windows> windows;
+    ProgramRun program;
 
-    Section(Platform &platform, int screenTwips)
+    explicit Section(Platform &platform) : program(platform, kDeliveredBuild)
     {
-        windows = std::make_unique<Windows>(s, platform, kDeliveredBuild);
-        configureSession(s, kDeliveredBuild);
-        fillQuestionWeights(s);
-        s.ScreenWidth = screenTwips;
-        chooseSkillLevel(s, SkillLevel::Medium);
-        s.TestRunning = 1;
+        startSection(program.windows, SkillLevel::Medium);
     }
-    // The test window on screen.
-    TestWindow &form()
-    {
-        TestWindow &f = windows->testWindow();
-        if (f.isHidden())
-            f.show();
-        return f;
-    }
+    Session &s() { return program.session; }
+    SectionWindow &form() { return program.windows.sectionWindow(); }
 };
-
-void setUpApplicationLook()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
-}
 
 // A question on screen, its texts shown; then ticks whose clock moves a
 // microsecond each, so the screen stays as it is. With the event loop turned
@@ -107,8 +83,8 @@ void setUpApplicationLook()
 void BM_RunningTickUnchanged(benchmark::State &state, bool withEventLoop)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
-    TestWindow &form = section.form();
+    Section section(platform);
+    SectionWindow &form = section.form();
     for (int i = 0; i < 3; ++i)
         form.tick();
     QApplication::processEvents();
@@ -126,10 +102,10 @@ BENCHMARK_CAPTURE(BM_RunningTickUnchanged, with_event_loop, true);
 void BM_StoppedTick(benchmark::State &state)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
-    TestWindow &form = section.form();
+    Section section(platform);
+    SectionWindow &form = section.form();
     form.tick();
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     for (auto _ : state) {
         platform.clock += 1e-6;
         form.tick();
@@ -143,8 +119,8 @@ BENCHMARK(BM_StoppedTick);
 void BM_TickWithSecondsChanging(benchmark::State &state)
 {
     StillPlatform platform;
-    Section section(platform, 12000);
-    TestWindow &form = section.form();
+    Section section(platform);
+    SectionWindow &form = section.form();
     form.tick();
     long i = 0;
     for (auto _ : state) {
@@ -193,7 +169,7 @@ public:
 int hold(double seconds, bool bare)
 {
     CountingPlatform platform;
-    Section section(platform, platform.screenWidthTwips());
+    std::optional<Section> section;
     long ticks = 0;
     QWidget plain;
     QTimer bareTimer;
@@ -205,18 +181,18 @@ int hold(double seconds, bool bare)
         QObject::connect(&bareTimer, &QTimer::timeout, [&] { ++ticks; });
         bareTimer.start(1);
     } else {
-        section.form();
+        section.emplace(platform);
     }
     QElapsedTimer wall;
     wall.start();
     // exit(), not quit(): quit() closes the windows first, and closing the
-    // test window asks End Section's question.
+    // section window asks End Section's question.
     QTimer::singleShot(int(seconds * 1000), qApp, [] { QCoreApplication::exit(0); });
     const int rc = QApplication::exec();
     const double s = wall.elapsed() / 1000.0;
     if (!bare)
         ticks = platform.ticks;
-    std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "test window", ticks, s,
+    std::printf("%s: %ld ticks in %.1f s (%.0f per second)\n", bare ? "bare 1 ms timer" : "section window", ticks, s,
                 ticks / s);
     return rc;
 }
@@ -227,10 +203,10 @@ int shots(const QString &dir)
     const auto grabQuestions = [&](int screenTwips, const QString &suffix, std::initializer_list<int> questions) {
         StillPlatform platform;
         platform.screenTwips = screenTwips;
-        Section section(platform, screenTwips);
-        TestWindow &form = section.form();
+        Section section(platform);
+        SectionWindow &form = section.form();
         for (int q : questions) {
-            section.s.CurrentQuestion = q;
+            section.s().CurrentQuestion = q;
             for (int i = 0; i < 60; ++i) {
                 platform.clock += 1.0;
                 form.tick();
@@ -242,8 +218,8 @@ int shots(const QString &dir)
     {
         // The start of the section, with the start-up note under the pace.
         StillPlatform platform;
-        Section section(platform, 12000);
-        TestWindow &form = section.form();
+        Section section(platform);
+        SectionWindow &form = section.form();
         for (int i = 0; i < 6; ++i) {
             platform.clock += 1.0;
             form.tick();
@@ -255,11 +231,11 @@ int shots(const QString &dir)
     grabQuestions(9600, QStringLiteral("_small"), {1, 2, 8, 9});
 
     StillPlatform platform;
-    Section section(platform, 12000);
-    TestWindow &form = section.form();
+    Section section(platform);
+    SectionWindow &form = section.form();
     form.tick();
     form.tick();
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     form.tick();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("%1/form2_help.png").arg(dir));
@@ -285,8 +261,7 @@ int main(int argc, char **argv)
     if (holdSeconds <= 0 && shotsDir.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    setUpApplicationLook();
+    Application app(argc, argv);
     if (holdSeconds > 0)
         return hold(holdSeconds, bare);
     if (!shotsDir.isEmpty())

@@ -1,14 +1,10 @@
 #include "core/session/practice_tests.h"
-#include "core/session/session.h"
 #include "platform/qt_platform.h"
-#include "ui/windows.h"
+#include "ui/application.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFont>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,7 +55,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(CADENTOR_VERSION));
     const BuildConfig build = answerInformationOptions(argc, argv);
 
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("cadentor"));
     QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
     QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
@@ -68,18 +64,10 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
-    // Fusion paints button and label backgrounds from the palette, which the
-    // windows use to show modes (light yellow for the active page or mode).
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
 
     QtPlatform platform;
-    Session session;
-    Windows windows(session, platform, build);
+    ProgramRun program(platform, build);
     // The icon theme is looked up once the splash is on screen; the windows take the icon then.
-    windows.startSplashFirst([] { QApplication::setWindowIcon(QIcon::fromTheme(kAppId)); });
+    program.windows.startSplashFirst([] { QApplication::setWindowIcon(QIcon::fromTheme(kAppId)); });
     return QApplication::exec();
 }

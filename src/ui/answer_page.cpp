@@ -11,10 +11,11 @@
 #include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
+#include "ui/form_setup.h"
 #include "ui/look.h"
-#include "ui/named_widget.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
+#include "ui_answer_page.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -27,79 +28,31 @@
 
 namespace {
 
-// --- page design, in twips ---
-constexpr int kClientWidth = 9975;
-constexpr int kMinClientHeight = 7755; // the text area, its link button and the commands
-
-// The grid: one column of 41 rows under a line of headings. Cells are a
-// little lower than the row pitch, so the window's grey draws the grid lines.
-constexpr int kHeadingTop = 15;
-constexpr int kHeadingHeight = 225;
+// The page's own height: as tall as its text area, its link button and the
+// commands, or as the rows in use with the form's row pitch, whichever is
+// taller. 28 rows leave no empty band below the grid, 41 still fit.
+constexpr int kMinClientHeight = 7755;
 constexpr int kGridTop = 255;
 constexpr int kRowPitch = 210;
-constexpr int kCellHeight = 195;
-struct Column {
-    int left;
-    int width;
-};
-constexpr Column kNumberColumn{120, 255};
-constexpr Column kAnsColumn{390, 270};
-constexpr Column kRansColumn{675, 270};
-constexpr Column kSecColumn{960, 900};
-constexpr Column kExpColumn{1875, 300};
-constexpr int kRatioOffset = 480; // where "TC" stands over the time cell
 
-// The headings over the grid's columns.
-struct Heading {
-    const char *name;
-    const char *caption;
-    int left;
-    int width;
-};
-constexpr Heading kHeadings[] = {
-    {"headNumber", "#", kNumberColumn.left, kNumberColumn.width},
-    {"headYr", "Yr", kAnsColumn.left, kAnsColumn.width},
-    {"headRi", "Ri", kRansColumn.left, kRansColumn.width},
-    {"headTi", "Ti", kSecColumn.left, kRatioOffset},
-    {"headTC", "TC", kSecColumn.left + kRatioOffset, kSecColumn.width - kRatioOffset},
-    {"headEx", "Ex", kExpColumn.left, kExpColumn.width},
-};
+int clientHeight(int rows)
+{
+    return std::max(kMinClientHeight, kGridTop + rows * kRowPitch + 120);
+}
 
-// Beside the grid: the score and the commands.
-constexpr int kPanelLeft = 2340;
-constexpr int kPanelWidth = 1995;
-
-// The text area and the figure band above its lowered layout.
-constexpr int kTextLeft = 4440;
-constexpr int kTextWidth = 5415;
-constexpr int kNarrowTextWidth = 5000;
-constexpr int kNarrowScreen = 11000;
+// The text area fills the band under its print button, or is lowered under
+// the figure band when an explanation shows a figure.
 constexpr int kFullTop = 240;
 constexpr int kFullHeight = 6615;
 constexpr int kFigureTop = 1740;
 constexpr int kFigureHeight = 5115;
 
-// Question 2's figure: a 12 x 7 rectangle with a semicircle on its top side,
-// 105 twips to the unit, centred in the band. The circle's box is as wide as
-// the rectangle; the rectangle covers its lower half.
-constexpr int kUnit = 105;
-constexpr int kFigureWidth = 12 * kUnit;
-constexpr int kFigureLeft = 6525;
-constexpr int kCircleTop = 300;
-constexpr int kRectangleTop = kCircleTop + kFigureWidth / 2;
-constexpr int kRectangleHeight = 7 * kUnit;
-constexpr unsigned kFigureFill = 0xFFE0C0; // pale blue
-
-// Question 9's chart, 151 x 82 pixels, centred in the band.
-constexpr int kPictureLeft = kTextLeft + (kTextWidth - 151 * twips::kPerPixel) / 2;
-constexpr int kPictureTop = kFullTop + (kFigureTop - kFullTop - 82 * twips::kPerPixel) / 2;
-
-constexpr unsigned kWindowGrey = 0xE0E0E0;
-constexpr unsigned kPaleYellow = 0xC0FFFF;
-constexpr double kTextPoints = 10.5;
+// On a narrow screen the text area and its link button narrow, in a smaller
+// face.
+constexpr int kNarrowScreen = 11000;
+constexpr int kNarrowTextWidth = 5000;
 constexpr double kNarrowTextPoints = 10;
 
-const QString kCaption = QStringLiteral("ANSWER PAGE: Click \"How to..\" for column explanations.");
 const QString kFirstText = QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
 
 // Controls of a row whose names are spelled apart from their column.
@@ -112,47 +65,11 @@ constexpr Spelling kSpellings[] = {
     {"ans", 17, "ANS17"}, {"ans", 18, "ANS18"}, {"ans", 19, "ANS19"}, {"rans", 22, "raNS22"}, {"rans", 23, "RANS23"},
 };
 
-QString controlName(const char *column, int q)
-{
-    for (const Spelling &s : kSpellings)
-        if (qstrcmp(s.column, column) == 0 && s.q == q)
-            return QLatin1String(s.name);
-    return QLatin1String(column) + QString::number(q);
-}
-
-QLineEdit *makeCell(QWidget *parent, const char *column, int q, const Column &c, const QString &tip,
-                    Qt::Alignment align)
-{
-    auto *cell = ui::named<QLineEdit>(parent, controlName(column, q));
-    cell->setReadOnly(true);
-    cell->setFrame(false);
-    cell->setFocusPolicy(Qt::NoFocus);
-    cell->setTextMargins(2, 0, 2, 0);
-    cell->setAlignment(align | Qt::AlignVCenter);
-    cell->setToolTip(tip);
-    look::setBackground(cell, look::kWhite);
-    twips::place(cell, c.left, kGridTop + (q - 1) * kRowPitch, c.width, kCellHeight);
-    return cell;
-}
-
 // A cell coloured for attention keeps its letters readable in white.
 void colourCell(QLineEdit *cell, unsigned bgr)
 {
     look::setBackground(cell, bgr);
     look::setForeground(cell, look::kWhite);
-}
-
-QPlainTextEdit *makeTextArea(QWidget *parent, const char *name)
-{
-    auto *area = ui::named<QPlainTextEdit>(parent, QLatin1String(name));
-    area->setReadOnly(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(kTextPoints);
-    area->setFont(f);
-    look::setBackground(area, look::kWhite);
-    twips::place(area, kTextLeft, kFullTop, kTextWidth, kFullHeight);
-    return area;
 }
 
 void apply(explanations::Show show, QWidget *w)
@@ -161,87 +78,56 @@ void apply(explanations::Show show, QWidget *w)
         w->setVisible(show == explanations::Show::Visible);
 }
 
-// The page is as tall as its text area or as the rows in use, whichever is
-// taller: 28 rows leave no empty band below the grid, 41 still fit.
-int clientHeight(int rows)
-{
-    return std::max(kMinClientHeight, kGridTop + rows * kRowPitch + 120);
-}
-
 } // namespace
 
-AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
+QString AnswerPage::gridControlName(const char *column, int q)
 {
-    setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(kCaption);
-    twips::resizeClient(this, kClientWidth, clientHeight(kRows));
-    look::setBackground(this, kWindowGrey);
+    for (const Spelling &s : kSpellings)
+        if (qstrcmp(s.column, column) == 0 && s.q == q)
+            return QLatin1String(s.name);
+    return QLatin1String(column) + QString::number(q);
+}
 
-    buildGrid();
+AnswerPage::AnswerPage(Coordinator &windows)
+    : ui(setUpForm<Ui::AnswerPage>(this)),
+      headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
+      scoreBox(ui->Text1),
+      verbalBreakdownLabel(ui->scoretext),
+      explanationText(ui->expq),
+      columnHelpText(ui->Text2),
+      figureRectangle(ui->figure1),
+      figureSemicircle(ui->figure2),
+      chartPicture(ui->test1q9pic),
+      quitButton(ui->Command1),
+      helpButton(ui->Command2),
+      saveButton(ui->Command3),
+      printTextButton(ui->Command4),
+      printScreenButton(ui->Command5),
+      getMoreButton(ui->getmore),
+      pacingButton(ui->pacingButton),
+      historyButton(ui->historyButton),
+      w_(windows)
+{
+    // The grid's rows by their design names, with what a form cannot hold:
+    // the cells' text margins, and each button's question.
+    for (int q = 1; q <= kRows; ++q) {
+        Row &r = rows[std::size_t(q - 1)];
+        r = {findChild<QLabel *>(gridControlName("number", q)), findChild<QLineEdit *>(gridControlName("ans", q)),
+             findChild<QLineEdit *>(gridControlName("rans", q)), findChild<QLineEdit *>(gridControlName("sec", q)),
+             findChild<QPushButton *>(gridControlName("exp", q))};
+        for (QLineEdit *cell : {r.yourAnswer, r.rightAnswer, r.time})
+            cell->setTextMargins(2, 0, 2, 0);
+        connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
+        r.explainButton->installEventFilter(this);
+    }
 
-    scoreBox = ui::named<QPlainTextEdit>(this, QStringLiteral("Text1"));
-    scoreBox->setReadOnly(true);
-    scoreBox->setFocusPolicy(Qt::NoFocus);
-    scoreBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scoreBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scoreBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont scoreFont = scoreBox->font();
-    scoreFont.setBold(true);
-    scoreBox->setFont(scoreFont);
-    look::setBackground(scoreBox, look::kWhite);
-    twips::place(scoreBox, kPanelLeft, kGridTop, kPanelWidth, 765);
-
-    verbalBreakdownLabel = ui::named<QLabel>(this, QStringLiteral("scoretext"));
-    verbalBreakdownLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    twips::place(verbalBreakdownLabel, kPanelLeft, 1110, kPanelWidth, 720);
-    verbalBreakdownLabel->hide();
-
-    helpButton = ui::namedButton(this, "Command2", pagehelp::kOpenHelpCaption);
-    twips::place(helpButton, kPanelLeft, 1920, kPanelWidth, 375);
-
-    // Free room of the panel under the help button.
-    pacingButton = ui::namedButton(this, "pacingButton", QStringLiteral("Pacing and Path"));
-    twips::place(pacingButton, kPanelLeft, 2400, kPanelWidth, 375);
-    historyButton = ui::namedButton(this, "historyButton", QStringLiteral("History"));
-    twips::place(historyButton, kPanelLeft, 2880, kPanelWidth, 375);
-
-    saveButton = ui::namedButton(this, "Command3", QStringLiteral("Save Test"));
-    twips::place(saveButton, 3240, 5520, 1095, 255);
-    printScreenButton = ui::namedButton(this, "Command5", QStringLiteral("Print Screen"));
-    twips::place(printScreenButton, 3240, 5880, 1095, 255);
-    printScreenButton->hide();
-    quitButton = ui::namedButton(this, "Command1", QStringLiteral("Quit "));
-    twips::place(quitButton, 3240, 6480, 1095, 375);
-
-    printTextButton = ui::namedButton(this, "Command4", QStringLiteral("Print Text Area"));
-    look::setBackground(printTextButton, kPaleYellow);
-    twips::place(printTextButton, kTextLeft, 0, 1455, 255);
-    printTextButton->hide();
-
-    getMoreButton = ui::namedButton(this, "getmore", pagehelp::kGetMoreDesignCaption);
-    twips::place(getMoreButton, kTextLeft, 6975, kTextWidth, 375);
-
-    // The figure band lies under the text area: the figures show only above
-    // its lowered layout.
-    figureSemicircle = new Shape(Shape::Kind::Circle, this);
-    figureSemicircle->setObjectName(QStringLiteral("figure2"));
-    figureSemicircle->setFillColor(kFigureFill);
-    twips::place(figureSemicircle, kFigureLeft, kCircleTop, kFigureWidth, kFigureWidth);
-    figureSemicircle->hide();
-    figureRectangle = new Shape(Shape::Kind::Rectangle, this);
-    figureRectangle->setObjectName(QStringLiteral("figure1"));
-    figureRectangle->setFillColor(kFigureFill);
-    twips::place(figureRectangle, kFigureLeft, kRectangleTop, kFigureWidth, kRectangleHeight);
-    figureRectangle->hide();
-    chartPicture = ui::named<QLabel>(this, QStringLiteral("test1q9pic"));
+    // Question 9's chart is drawn; the first text ends in a carriage return.
     chartPicture->setPixmap(test1q9Picture());
-    twips::place(chartPicture, kPictureLeft, kPictureTop, 151 * twips::kPerPixel, 82 * twips::kPerPixel);
-    chartPicture->hide();
-
-    explanationText = makeTextArea(this, "expq");
     explanationText->setPlainText(kFirstText);
-    columnHelpText = makeTextArea(this, "Text2");
-    columnHelpText->hide();
+    // Shown by the record, the explanations and the help when they need them.
+    for (QWidget *w : std::initializer_list<QWidget *>{verbalBreakdownLabel, printScreenButton, printTextButton,
+                                                       figureSemicircle, figureRectangle, chartPicture, columnHelpText})
+        w->hide();
 
     connect(quitButton, &QPushButton::clicked, this, &AnswerPage::quit);
     connect(helpButton, &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
@@ -254,40 +140,7 @@ AnswerPage::AnswerPage(Coordinator &windows) : w_(windows)
     connect(historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
 }
 
-void AnswerPage::buildGrid()
-{
-    QFont bold = font();
-    bold.setBold(true);
-    for (std::size_t i = 0; i < headings.size(); ++i) {
-        const Heading &h = kHeadings[i];
-        QLabel *label = ui::named<QLabel>(this, QLatin1String(h.name));
-        label->setText(QLatin1String(h.caption));
-        label->setFont(bold);
-        label->setAlignment(i == 3 || i == 4 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        twips::place(label, h.left + (i == 3 ? 30 : 0), kHeadingTop, h.width, kHeadingHeight);
-        headings[i] = label;
-    }
-
-    for (int q = 1; q <= kRows; ++q) {
-        Row &r = rows[std::size_t(q - 1)];
-        r.number = ui::named<QLabel>(this, QStringLiteral("number%1").arg(q));
-        r.number->setText(QString::number(q));
-        r.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        twips::place(r.number, kNumberColumn.left, kGridTop + (q - 1) * kRowPitch, kNumberColumn.width - 45,
-                     kCellHeight);
-        r.yourAnswer = makeCell(this, "ans", q, kAnsColumn, QStringLiteral("Your answer"), Qt::AlignHCenter);
-        r.rightAnswer = makeCell(this, "rans", q, kRansColumn, QStringLiteral("Right answer"), Qt::AlignHCenter);
-        r.time =
-            makeCell(this, "sec", q, kSecColumn, QStringLiteral("Time taken to answer this question"), Qt::AlignLeft);
-        r.explainButton = ui::namedButton(this, "exp", QString());
-        r.explainButton->setObjectName(controlName("exp", q));
-        r.explainButton->setToolTip(QStringLiteral("Click for explanation"));
-        look::setBackground(r.explainButton, look::kLightGreen);
-        twips::place(r.explainButton, kExpColumn.left, kGridTop + (q - 1) * kRowPitch, kExpColumn.width, kCellHeight);
-        connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
-        r.explainButton->installEventFilter(this);
-    }
-}
+AnswerPage::~AnswerPage() = default;
 
 void AnswerPage::load()
 {
@@ -324,8 +177,10 @@ void AnswerPage::load()
     }
 
     const int questions = int(content.rows.size());
-    twips::resizeClient(this, s.ScreenWidth < kNarrowScreen ? kTextLeft + kNarrowTextWidth + 120 : kClientWidth,
-                        clientHeight(questions));
+    // The form's width, or on a narrow screen the narrowed text area's edge.
+    const int width = s.ScreenWidth < kNarrowScreen ? twips::rect(explanationText).x() + kNarrowTextWidth + 120
+                                                    : twips::rect(this).width();
+    twips::resizeClient(this, width, clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
         const Row &r = row(q);
         for (QWidget *w : {static_cast<QWidget *>(r.number), static_cast<QWidget *>(r.yourAnswer),
@@ -491,15 +346,15 @@ DesignedControls AnswerPage::designedControls() const
         {QStringLiteral("expq"), explanationText},
         {QStringLiteral("Text2"), columnHelpText},
     };
-    for (std::size_t i = 0; i < headings.size(); ++i)
-        table.push_back({QLatin1String(kHeadings[i].name), headings[i]});
+    for (const QLabel *heading : headings)
+        table.push_back({heading->objectName(), heading});
     for (int q = 1; q <= kRows; ++q) {
         const Row &r = row(q);
         table.push_back({QStringLiteral("number%1").arg(q), r.number});
-        table.push_back({controlName("ans", q), r.yourAnswer});
-        table.push_back({controlName("rans", q), r.rightAnswer});
-        table.push_back({controlName("sec", q), r.time});
-        table.push_back({controlName("exp", q), r.explainButton});
+        table.push_back({gridControlName("ans", q), r.yourAnswer});
+        table.push_back({gridControlName("rans", q), r.rightAnswer});
+        table.push_back({gridControlName("sec", q), r.time});
+        table.push_back({gridControlName("exp", q), r.explainButton});
     }
     return table;
 }

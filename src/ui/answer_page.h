@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -17,51 +18,35 @@ namespace pagehelp {
 enum class Wording;
 }
 
+namespace Ui {
+class AnswerPage;
+}
+
 // The answer page: score and percentile, one grid row per question with the
 // answer, the right answer, the time against the pacing guide and a button
 // for the explanation, the explanation area with its figure band, the column
-// help, and the commands. Built once from the session record (Form_Load).
+// help, and the commands. Its controls come from its form (answer_page.ui);
+// this class builds the page once from the session record (Form_Load) and
+// holds what the controls do.
 class AnswerPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kRows = 41;
 
-    // The design's name of every control beside its member.
-    DesignedControls designedControls() const;
-
     explicit AnswerPage(Coordinator &windows);
+    ~AnswerPage() override;
+
+    // The design's name of every control beside the control.
+    DesignedControls designedControls() const;
+    // The design's name of the grid's control in a column ("number", "ans",
+    // "rans", "sec", "exp") and row q: the column and the row ("exp5"), but
+    // for the few names the design spells apart ("ANS17", "raNS22").
+    static QString gridControlName(const char *column, int q);
 
     void load();
 
-    struct Row {
-        QLabel *number;
-        QLineEdit *yourAnswer;
-        QLineEdit *rightAnswer;
-        QLineEdit *time;
-        QPushButton *explainButton;
-    };
-    // Row q is rows[q - 1].
-    std::array<Row, kRows> rows{};
-    const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
     // The row the grid's keys work on, marked beside its number; 0: none yet.
     int currentRow() const { return currentRow_; }
-
-    std::array<QLabel *, 6> headings{}; // #, Yr, Ri, Ti, TC, Ex
-    QPlainTextEdit *scoreBox;           // score box
-    QLabel *verbalBreakdownLabel;       // GMAT Verbal breakdown
-    QPlainTextEdit *explanationText;    // explanation area
-    QPlainTextEdit *columnHelpText;     // column help, over expq
-    Shape *figureRectangle;             // question 2's figure: the rectangle ...
-    Shape *figureSemicircle;            // ... and the semicircle on its top side
-    QLabel *chartPicture;               // question 9's chart
-    QPushButton *quitButton;            // Quit
-    QPushButton *helpButton;            // help toggle
-    QPushButton *saveButton;            // Save Test
-    QPushButton *printTextButton;       // Print Text Area
-    QPushButton *printScreenButton;     // Print Screen
-    QPushButton *getMoreButton;
-    QPushButton *pacingButton;  // Pacing and Path
-    QPushButton *historyButton; // History
 
 public slots:
     void quit();
@@ -80,13 +65,42 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildGrid();
     // The keyboard and the screen reader (answer_page_access.cpp).
     void setUpKeys();
     void markCurrentRow(int q);
     bool rowKey(int q, QKeyEvent *key);
     void toggleHelp(pagehelp::Wording wording);
     void showFigureBand(int q);
+
+    std::unique_ptr<Ui::AnswerPage> ui;
+    // The form's controls by what they do; the form names them as the
+    // design does.
+    struct Row {
+        QLabel *number;
+        QLineEdit *yourAnswer;
+        QLineEdit *rightAnswer;
+        QLineEdit *time;
+        QPushButton *explainButton;
+    };
+    // Row q is rows[q - 1].
+    std::array<Row, kRows> rows{};
+    const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
+    std::array<QLabel *, 6> headings; // #, Yr, Ri, Ti, TC, Ex
+    QPlainTextEdit *scoreBox;         // score box
+    QLabel *verbalBreakdownLabel;     // GMAT Verbal breakdown
+    QPlainTextEdit *explanationText;  // explanation area
+    QPlainTextEdit *columnHelpText;   // column help, over expq
+    Shape *figureRectangle;           // question 2's figure: the rectangle ...
+    Shape *figureSemicircle;          // ... and the semicircle on its top side
+    QLabel *chartPicture;             // question 9's chart
+    QPushButton *quitButton;          // Quit
+    QPushButton *helpButton;          // help toggle
+    QPushButton *saveButton;          // Save Test
+    QPushButton *printTextButton;     // Print Text Area
+    QPushButton *printScreenButton;   // Print Screen
+    QPushButton *getMoreButton;
+    QPushButton *pacingButton;  // Pacing and Path
+    QPushButton *historyButton; // History
 
     Coordinator &w_;
     int currentRow_ = 0;

@@ -25,11 +25,11 @@ public:
     const BuildConfig config;
 
     // What is known of the section on the answer page beyond its record: the
-    // intro window sets the level, the test window the rest as the section
+    // intro window sets the level, the section window the rest as the section
     // ends. A reviewed saved test knows none of it; a past attempt opened
     // from the history brings its own.
     SectionFacts facts;
-    // A section ended in the test window and not yet in the history: the
+    // A section ended in the section window and not yet in the history: the
     // answer page records it when first built, and clears this.
     bool unrecorded = false;
 
@@ -42,7 +42,7 @@ public:
     void setHistoryPath(const QString &path) { historyPath_ = path; }
 
     virtual void showIntroWindow() = 0;
-    virtual void showTestWindow() = 0;
+    virtual void showSectionWindow() = 0;
     virtual void showAnswerPage() = 0;
     virtual void showPrintWindow() = 0;
     virtual void openSplash() = 0;

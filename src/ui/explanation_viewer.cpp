@@ -33,11 +33,11 @@ ExplanationViewer::ExplanationViewer(QWidget *parent) : QWidget(parent)
     figureBand = ui::named<QWidget>(this, QStringLiteral("figureBand"));
     figureBand->setFixedHeight(kBandHeight);
     look::setBackground(figureBand, look::kWhite);
-    figureSemicircle = new Shape(Shape::Kind::Circle, figureBand);
+    figureSemicircle = new CircleShape(figureBand);
     figureSemicircle->setObjectName(QStringLiteral("figureSemicircle"));
     figureSemicircle->setFillColor(kFigureFill);
     figureSemicircle->setGeometry(16, 8, kFigureWidth, kFigureWidth);
-    figureRectangle = new Shape(Shape::Kind::Rectangle, figureBand);
+    figureRectangle = new RectangleShape(figureBand);
     figureRectangle->setObjectName(QStringLiteral("figureRectangle"));
     figureRectangle->setFillColor(kFigureFill);
     figureRectangle->setGeometry(16, 8 + kFigureWidth / 2, kFigureWidth, kRectangleHeight);

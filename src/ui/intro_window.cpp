@@ -3,15 +3,14 @@
 #include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
-#include "platform/platform.h"
 #include "ui/button_key.h"
 #include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
+#include "ui/form_setup.h"
 #include "ui/look.h"
-#include "ui/twips.h"
+#include "ui/section_start.h"
+#include "ui_intro_window.h"
 
 #include <QFocusEvent>
 #include <QLabel>
@@ -19,104 +18,33 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr unsigned kWindowGrey = 0xE0E0E0;
-
-template <class T> T *make(QWidget *parent, const char *name, const QString &caption = {})
+IntroWindow::IntroWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::IntroWindow>(this)),
+      titleLabel(ui->Label1),
+      instructionsButton(ui->helpbutt),
+      aboutButton(ui->cadentorbutt),
+      howToBuyButton(ui->hintsbutt),
+      startButton(ui->Command4),
+      reviewButton(ui->Command1),
+      historyButton(ui->historyButton),
+      levelNote(ui->Label3),
+      highLevel(ui->high),
+      mediumLevel(ui->medium),
+      lowLevel(ui->low),
+      pageText(ui->Text2),
+      w_(windows)
 {
-    auto *w = new T(caption, parent);
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-} // namespace
-
-IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
-{
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("GMAT/GRE INTRODUCTION"));
-    twips::resizeClient(this, 9060, 6000);
-    look::setBackground(this, kWindowGrey);
-
-    titleLabel = make<QLabel>(this, "Label1", QStringLiteral("Math Section Test I: V. 1.4"));
-    twips::place(titleLabel, 120, 0, 6855, 375);
-    QFont titleFont = titleLabel->font();
-    titleFont.setPointSizeF(12);
-    titleFont.setBold(true);
-    titleLabel->setFont(titleFont);
-
-    instructionsButton = make<QPushButton>(this, "helpbutt", QStringLiteral("Instructions"));
-    twips::place(instructionsButton, 240, 480, 1815, 375);
-    look::setBackground(instructionsButton, look::kLightYellow);
-    aboutButton = make<QPushButton>(this, "cadentorbutt", QStringLiteral("About the Test Cadentor"));
-    twips::place(aboutButton, 240, 960, 1815, 375);
-    look::setBackground(aboutButton, look::kButtonFace);
-    howToBuyButton = make<QPushButton>(this, "hintsbutt", QStringLiteral("How to buy"));
-    twips::place(howToBuyButton, 240, 1440, 1815, 375);
-    look::setBackground(howToBuyButton, look::kButtonFace);
-
-    startButton = make<QPushButton>(this, "Command4", QStringLiteral("Press to Start"));
-    twips::place(startButton, 240, 2280, 1815, 735);
-    QFont bold = startButton->font();
-    bold.setBold(true);
-    startButton->setFont(bold);
-    look::setBackground(startButton, look::kLightGreen);
-    reviewButton = make<QPushButton>(this, "Command1", QStringLiteral("Review Prior Test"));
-    twips::place(reviewButton, 240, 3120, 1815, 495);
-    look::setBackground(reviewButton, look::kLightRed);
-
-    // Beside the title, above the page text: room the design leaves free.
-    historyButton = make<QPushButton>(this, "historyButton", QStringLiteral("History"));
-    twips::place(historyButton, 7080, 45, 1815, 375);
-
-    levelNote =
-        make<QLabel>(this, "Label3",
-                     QStringLiteral("Set your skill level for the Test Cadentor  (see above- About Test Cadentor "
-                                    "for more information). This does not adjust the skill level of the test, "
-                                    "only the Test Cadentor's speed."));
-    levelNote->setWordWrap(true);
-    levelNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The designed box is narrow for this much text: a slightly smaller
-    // face keeps it clear of the High option below.
-    QFont small = levelNote->font();
-    small.setPointSizeF(7.5);
-    levelNote->setFont(small);
-    twips::place(levelNote, 120, 3720, 2655, 1095);
-
-    highLevel = make<QRadioButton>(this, "high", QStringLiteral("High (>84 Percentile)"));
-    twips::place(highLevel, 120, 4680, 2655, 315);
-    mediumLevel = make<QRadioButton>(this, "medium", QStringLiteral("Medium (50-84 Percentile)"));
-    twips::place(mediumLevel, 120, 5040, 2655, 315);
-    lowLevel = make<QRadioButton>(this, "low", QStringLiteral("Low Scorer (<50 Percentile)"));
-    twips::place(lowLevel, 120, 5400, 2655, 315);
-    for (QRadioButton *option : {highLevel, mediumLevel, lowLevel})
-        option->installEventFilter(this);
-
-    pageText = new QPlainTextEdit(this);
-    pageText->setObjectName(QStringLiteral("Text2"));
-    pageText->setReadOnly(true);
-    twips::place(pageText, 2760, 480, 6135, 5415);
-    look::setBackground(pageText, look::kWhite);
-
-    // The candidate meets the options in this order, Medium first.
-    setTabOrder(mediumLevel, highLevel);
-    setTabOrder(highLevel, lowLevel);
-    setTabOrder(lowLevel, startButton);
-    setTabOrder(startButton, instructionsButton);
-    setTabOrder(instructionsButton, howToBuyButton);
-    setTabOrder(howToBuyButton, aboutButton);
-    setTabOrder(aboutButton, pageText);
-    setTabOrder(pageText, reviewButton);
-    setTabOrder(reviewButton, historyButton);
+    markPageButton(instructionsButton);
+    for (const LevelOption &o : levelOptions())
+        o.option->installEventFilter(this);
 
     // Start and Review are in the Tab order and have keys of their own.
     new ButtonKey(keys::start(), startButton, this);
     startButton->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
     new ButtonKey(keys::review(), reviewButton, this);
     reviewButton->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
-    for (QRadioButton *option : {highLevel, mediumLevel, lowLevel})
-        option->setAccessibleDescription(QStringLiteral("Skill level for the pace guide; the arrow keys change it"));
+    for (const LevelOption &o : levelOptions())
+        o.option->setAccessibleDescription(QStringLiteral("Skill level for the pace guide; the arrow keys change it"));
     instructionsButton->setAccessibleDescription(QStringLiteral("Shows how the test works"));
     aboutButton->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
     howToBuyButton->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
@@ -134,15 +62,15 @@ IntroWindow::IntroWindow(Coordinator &windows) : w_(windows)
     connect(historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
 }
 
+IntroWindow::~IntroWindow() = default;
+
 void IntroWindow::load()
 {
     Session &s = w_.session;
-    configureSession(s, w_.config);
+    prepareSection(w_);
     if (s.GmatQuantFirstTest == 0)
         howToBuyButton->hide();
     pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
-    fillQuestionWeights(s);
-    s.ScreenWidth = w_.platform.screenWidthTwips();
     hide();
     w_.openSplash();
     titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
@@ -172,12 +100,15 @@ bool IntroWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// An option that takes the focus is chosen as a click on it would choose it.
 void IntroWindow::selectByFocus(QRadioButton *option)
 {
     if (!option || option->isChecked())
         return;
     option->setChecked(true);
-    emit option->clicked(true);
+    for (const LevelOption &o : levelOptions())
+        if (o.option == option)
+            choose(o.level);
 }
 
 void IntroWindow::chooseLow()
@@ -195,19 +126,15 @@ void IntroWindow::chooseHigh()
     choose(SkillLevel::High);
 }
 
-// The record does not keep the level; the coordinator does, for the pacing
-// chart and the history.
 void IntroWindow::choose(SkillLevel level)
 {
-    chooseSkillLevel(w_.session, level);
-    w_.facts.level = level;
+    chooseSectionLevel(w_, level);
 }
 
 void IntroWindow::start()
 {
-    w_.session.TestRunning = 1;
     hide();
-    w_.showTestWindow();
+    beginSection(w_);
 }
 
 void IntroWindow::reviewSavedTest()
@@ -229,6 +156,11 @@ void IntroWindow::showHistory()
 void IntroWindow::showPage(QPushButton *pageButton, const QStringList &page)
 {
     pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
+    markPageButton(pageButton);
+}
+
+void IntroWindow::markPageButton(QPushButton *pageButton)
+{
     for (QPushButton *b : {instructionsButton, aboutButton, howToBuyButton})
         look::setBackground(b, b == pageButton ? look::kLightYellow : look::kButtonFace);
 }
@@ -264,4 +196,9 @@ DesignedControls IntroWindow::designedControls() const
         {QStringLiteral("low"), lowLevel},
         {QStringLiteral("Text2"), pageText},
     };
+}
+
+std::array<IntroWindow::LevelOption, 3> IntroWindow::levelOptions() const
+{
+    return {{{highLevel, SkillLevel::High}, {mediumLevel, SkillLevel::Medium}, {lowLevel, SkillLevel::Low}}};
 }

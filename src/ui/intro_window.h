@@ -4,37 +4,32 @@
 
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Coordinator;
 enum class SkillLevel;
+namespace Ui {
+class IntroWindow;
+}
 
 // The intro window: section title, information pages, skill level, Start
-// and Review Prior Test. Its load step is the program's start-up.
+// and Review Prior Test. Its controls come from its form (intro_window.ui);
+// this class holds what they do. Its load step is the program's start-up.
 class IntroWindow : public QWidget {
     Q_OBJECT
 public:
     explicit IntroWindow(Coordinator &windows);
+    ~IntroWindow() override;
 
-    // The design's name of every control beside its member.
+    // The design's name of every control beside the control.
     DesignedControls designedControls() const;
 
     void load();
-
-    QLabel *titleLabel;
-    QPushButton *instructionsButton;
-    QPushButton *aboutButton;
-    QPushButton *howToBuyButton;
-    QPushButton *startButton;
-    QPushButton *reviewButton;
-    QPushButton *historyButton;
-    QLabel *levelNote;
-    QRadioButton *highLevel;
-    QRadioButton *mediumLevel;
-    QRadioButton *lowLevel;
-    QPlainTextEdit *pageText;
 
 public slots:
     void chooseLow();
@@ -53,8 +48,32 @@ protected:
 
 private:
     void showPage(QPushButton *pageButton, const QStringList &page);
+    // The page's button in light yellow, the others in the button face.
+    void markPageButton(QPushButton *pageButton);
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
+
+    std::unique_ptr<Ui::IntroWindow> ui;
+    // The form's controls by what they do; the form names them as the
+    // design does.
+    QLabel *titleLabel;
+    QPushButton *instructionsButton;
+    QPushButton *aboutButton;
+    QPushButton *howToBuyButton;
+    QPushButton *startButton;
+    QPushButton *reviewButton;
+    QPushButton *historyButton;
+    QLabel *levelNote;
+    QRadioButton *highLevel;
+    QRadioButton *mediumLevel;
+    QRadioButton *lowLevel;
+    QPlainTextEdit *pageText;
+    // The three level options, High, Medium and Low, with their levels.
+    struct LevelOption {
+        QRadioButton *option;
+        SkillLevel level;
+    };
+    std::array<LevelOption, 3> levelOptions() const;
 
     Coordinator &w_;
 };

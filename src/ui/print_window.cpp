@@ -6,8 +6,10 @@
 
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/form_setup.h"
 #include "ui/look.h"
 #include "ui/twips.h"
+#include "ui_print_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,46 +25,34 @@ unsigned highlightedTextColor()
     return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
 }
 
-QPushButton *bigButton(QWidget *parent, const char *name, const QString &caption, unsigned bgr, int top)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(12);
-    f.setBold(true);
-    b->setFont(f);
-    look::setBackground(b, bgr);
-    twips::place(b, 960, top, printlayout::kButtonWidth, 735);
-    return b;
-}
-
 } // namespace
 
-PrintWindow::PrintWindow(Coordinator &windows) : w_(windows)
+PrintWindow::PrintWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::PrintWindow>(this)),
+      printText(ui->Text1),
+      printButton(ui->Command1),
+      cancelButton(ui->Command2),
+      w_(windows)
 {
-    setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Print Question"));
     setAttribute(Qt::WA_DeleteOnClose);
-    twips::resizeClient(this, printlayout::kWindowWidth, printlayout::kWindowHeight);
+    // What the form cannot hold: the window takes the desktop's colour of
+    // selected text, and the buttons' face, which few desktops have, falls
+    // back to a sans-serif one.
     look::setBackground(this, highlightedTextColor());
-
+    for (QPushButton *b : {printButton, cancelButton}) {
+        QFont f = b->font();
+        f.setStyleHint(QFont::SansSerif);
+        b->setFont(f);
+    }
     // The text is printed as it wraps in the box; what does not fit below
     // its lower edge is not printed, as on screen.
-    printText = new QPlainTextEdit(QStringLiteral("Text1"), this);
-    printText->setObjectName(QStringLiteral("Text1"));
-    printText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    printText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    printText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    twips::place(printText, 120, 0, 9195, 8535);
     printText->hide();
-
-    printButton = bigButton(this, "Command1", QStringLiteral("Is printer ready?"), look::kLightGreen, 2400);
-    cancelButton = bigButton(this, "Command2", QStringLiteral("Cancel printing"), look::kLightRed, 3360);
 
     connect(printButton, &QPushButton::clicked, this, &PrintWindow::printNow);
     connect(cancelButton, &QPushButton::clicked, this, &PrintWindow::cancel);
 }
+
+PrintWindow::~PrintWindow() = default;
 
 void PrintWindow::load()
 {

@@ -7,12 +7,15 @@
 
 // A drawn shape standing on a window: a filled rectangle, or a filled
 // circle whose diameter is the box's width, centred in its box. The figure
-// of a question (a rectangle with a semicircle on top) is two of these.
+// of a question (a rectangle with a semicircle on top) is two of these. A
+// form places them as RectangleShape and CircleShape, with their fill as the
+// property fillColor (0xBBGGRR); Qt Designer shows them as blank boxes, since
+// the drawing is this code's.
 class Shape : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(uint fillColor READ fillColor WRITE setFillColor)
 public:
     enum class Kind { Rectangle, Circle };
-
-    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
     Kind kind() const { return kind_; }
     unsigned fillColor() const { return fill_; }
@@ -25,6 +28,8 @@ public:
     }
 
 protected:
+    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
@@ -43,4 +48,14 @@ protected:
 private:
     Kind kind_;
     unsigned fill_ = 0xFF8080; // light blue
+};
+
+class RectangleShape : public Shape {
+public:
+    explicit RectangleShape(QWidget *parent) : Shape(Kind::Rectangle, parent) {}
+};
+
+class CircleShape : public Shape {
+public:
+    explicit CircleShape(QWidget *parent) : Shape(Kind::Circle, parent) {}
 };

@@ -3,8 +3,10 @@
 #include "core/session/session.h"
 #include "platform/platform.h"
 #include "ui/coordinator.h"
-#include "ui/look.h"
+#include "ui/form_setup.h"
+#include "ui/named_widget.h"
 #include "ui/twips.h"
+#include "ui_splash_window.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,17 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-constexpr int kWidth = 7200;
-
-QLabel *label(QWidget *parent, const char *name, const QString &text, int l, int t, int w, int h)
-{
-    auto *lbl = new QLabel(text, parent);
-    lbl->setObjectName(QLatin1String(name));
-    lbl->setWordWrap(true);
-    twips::place(lbl, l, t, w, h);
-    return lbl;
-}
 
 // A stopwatch face: the program's emblem.
 QPixmap emblem(int size)
@@ -48,57 +39,37 @@ QPixmap emblem(int size)
 
 } // namespace
 
-SplashWindow::SplashWindow(Coordinator &windows) : w_(windows)
+SplashWindow::SplashWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::SplashWindow>(this)),
+      titleLabel(ui->Label1),
+      pressAnyKeyLabel(ui->Label2),
+      platformLabel(ui->lblPlatform),
+      offerLabel(ui->Label5),
+      trademarkLabel(ui->Label3),
+      copyrightLabel(ui->lblCopyright),
+      emblemPicture(ui->Picture2),
+      greenButtons{ui->grebut1, ui->grebut2, ui->grebut3, ui->grebut4, ui->grebut5,
+                   ui->grebut6, ui->grebut7, ui->grebut8, ui->grebut9},
+      closeTimer(ui::named<QTimer>(this, "Timer1")),
+      w_(windows)
 {
-    setObjectName(QStringLiteral("frmSplash"));
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFocusPolicy(Qt::StrongFocus);
-    look::setBackground(this, 0xF8F0E8);
-    twips::resizeClient(this, kWidth, kDesignHeight);
+    // The emblem is drawn.
+    emblemPicture->setPixmap(emblem(twips::toPixels(twips::rect(emblemPicture).width())));
 
-    emblemPicture = label(this, "Picture2", {}, 300, 300, 1200, 1200);
-    emblemPicture->setPixmap(emblem(twips::toPixels(1200)));
-    titleLabel = label(this, "Label1", {}, 1700, 300, 5200, 500);
-    QFont title = titleLabel->font();
-    title.setPointSizeF(15);
-    title.setBold(true);
-    titleLabel->setFont(title);
-    offerLabel =
-        label(this, "Label5", QStringLiteral("Free GMAT/GRE* test with Test Cadentor built-in"), 1700, 900, 5200, 375);
-    QFont sub = offerLabel->font();
-    sub.setPointSizeF(11);
-    offerLabel->setFont(sub);
-    platformLabel = label(this, "lblPlatform", QStringLiteral("Windows 95/98/2000/NT"), 1700, 1350, 5200, 300);
-    pressAnyKeyLabel = label(this, "Label2", QStringLiteral("Press any key to continue"), 1700, 1800, 5200, 300);
-    QFont bold = pressAnyKeyLabel->font();
-    bold.setBold(true);
-    pressAnyKeyLabel->setFont(bold);
-    trademarkLabel = label(this, "Label3", QStringLiteral("*GMAT is a registered trademark of GMAC, GRE of ETS"), 300,
-                           2350, 6600, 300);
-    copyrightLabel = label(this, "lblCopyright",
-                           QStringLiteral("Copyright \u00a9 2001-2026 Test Cadentor. Licensed for personal practice "
-                                          "use only; not for resale or redistribution."),
-                           300, 2700, 6600, 450);
-    copyrightLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    for (int i = 0; i < int(greenButtons.size()); ++i) {
-        auto *b = new QPushButton(QStringLiteral("Test %1").arg(i + 1), this);
-        b->setObjectName(QStringLiteral("grebut%1").arg(i + 1));
-        twips::place(b, 300 + (i % 5) * 1320, 3250 + (i / 5) * 480, 1200, 420);
-        look::setBackground(b, look::kLightGreen);
+    for (QPushButton *b : greenButtons) {
         b->installEventFilter(this);
         b->hide();
-        greenButtons[std::size_t(i)] = b;
     }
     connect(greenButtons[0], &QPushButton::clicked, this, &SplashWindow::leaveByButton);
     connect(greenButtons[3], &QPushButton::clicked, this, &SplashWindow::showExplanationsHint);
 
-    closeTimer = new QTimer(this);
-    closeTimer->setObjectName(QStringLiteral("Timer1"));
     closeTimer->setSingleShot(true);
     connect(closeTimer, &QTimer::timeout, this, &SplashWindow::closeTimerElapsed);
 }
+
+SplashWindow::~SplashWindow() = default;
 
 void SplashWindow::load()
 {
@@ -107,7 +78,7 @@ void SplashWindow::load()
                                            : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     platformLabel->setText(w_.platform.systemName()); // the system it runs on, not the design's
     if (s.TestNumber > 1)
-        twips::resizeClient(this, kWidth, kShortHeight);
+        twips::resizeClient(this, twips::rect(this).width(), kShortHeight);
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
         for (QPushButton *b : greenButtons)
             b->show();

@@ -5,33 +5,30 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
 class QTimer;
 class Coordinator;
+namespace Ui {
+class SplashWindow;
+}
 
 // The opening window: names the test and gives way to the intro window after
-// 5.5 seconds, on any key, or on its first green button, exactly once.
+// 5.5 seconds, on any key, or on its first green button, exactly once. Its
+// controls come from its form (splash_window.ui); its timer and its drawn
+// emblem from this class.
 class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SplashWindow(Coordinator &windows);
+    ~SplashWindow() override;
 
-    // The design's name of every control beside its member.
+    // The design's name of every control beside the control.
     DesignedControls designedControls() const;
 
     void load();
-
-    QLabel *titleLabel;
-    QLabel *pressAnyKeyLabel;
-    QLabel *platformLabel;
-    QLabel *offerLabel;
-    QLabel *trademarkLabel;
-    QLabel *copyrightLabel;
-    QLabel *emblemPicture;
-    std::array<QPushButton *, 9> greenButtons{}; // grebut1 .. grebut9
-    QTimer *closeTimer;
 
     static constexpr int kDesignHeight = 4350; // twips
     static constexpr int kShortHeight = 2970;
@@ -48,6 +45,18 @@ protected:
 private:
     void leave();
 
+    std::unique_ptr<Ui::SplashWindow> ui;
+    // The form's controls by what they do; the form names them as the
+    // design does.
+    QLabel *titleLabel;
+    QLabel *pressAnyKeyLabel;
+    QLabel *platformLabel;
+    QLabel *offerLabel;
+    QLabel *trademarkLabel;
+    QLabel *copyrightLabel;
+    QLabel *emblemPicture;
+    std::array<QPushButton *, 9> greenButtons; // grebut1 .. grebut9
+    QTimer *closeTimer;
     Coordinator &w_;
     bool closed_ = false;
 };

@@ -9,8 +9,8 @@
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/topics_window.h"
 
 Windows::Windows(Session &s, Platform &p, BuildConfig c) : Coordinator(s, p, c) {}
@@ -58,9 +58,9 @@ IntroWindow &Windows::introWindow()
     return created<IntroWindow>(introWindow_, *this);
 }
 
-TestWindow &Windows::testWindow()
+SectionWindow &Windows::sectionWindow()
 {
-    return created<TestWindow>(testWindow_, *this);
+    return created<SectionWindow>(sectionWindow_, *this);
 }
 
 AnswerPage &Windows::answerPage()
@@ -108,9 +108,9 @@ void Windows::showIntroWindow()
     introWindow().show();
 }
 
-void Windows::showTestWindow()
+void Windows::showSectionWindow()
 {
-    testWindow().show();
+    sectionWindow().show();
 }
 
 void Windows::showAnswerPage()

@@ -8,7 +8,7 @@
 #include <memory>
 
 class IntroWindow;
-class TestWindow;
+class SectionWindow;
 class AnswerPage;
 class PrintWindow;
 class SplashWindow;
@@ -33,7 +33,7 @@ public:
     void startSplashFirst(std::function<void()> afterSplash = {});
 
     IntroWindow &introWindow();
-    TestWindow &testWindow();
+    SectionWindow &sectionWindow();
     AnswerPage &answerPage();
     PrintWindow &printWindow();
     PacingWindow &pacingWindow();
@@ -44,7 +44,7 @@ public:
     SplashWindow *splash() const;
     SplashWindow &createSplash();
 
-    bool hasTestWindow() const { return bool(testWindow_); }
+    bool hasSectionWindow() const { return bool(sectionWindow_); }
     bool hasAnswerPage() const { return bool(answerPage_); }
     bool hasPrintWindow() const;
     bool hasPacingWindow() const { return !pacingWindow_.isNull(); }
@@ -52,7 +52,7 @@ public:
     bool hasTopicsWindow() const { return !topicsWindow_.isNull(); }
 
     void showIntroWindow() override;
-    void showTestWindow() override;
+    void showSectionWindow() override;
     void showAnswerPage() override;
     void showPrintWindow() override;
     void openSplash() override { createSplash(); }
@@ -63,7 +63,7 @@ public:
 
 private:
     std::unique_ptr<IntroWindow> introWindow_;
-    std::unique_ptr<TestWindow> testWindow_;
+    std::unique_ptr<SectionWindow> sectionWindow_;
     std::unique_ptr<AnswerPage> answerPage_;
     QPointer<PrintWindow> printWindow_; // freed when the user closes it with the title bar
     QPointer<SplashWindow> splash_;

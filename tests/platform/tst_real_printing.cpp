@@ -1,5 +1,5 @@
+#include "platform/fake_platform.h"
 #include "platform/private_cups.h"
-#include "support/fake_platform.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
@@ -168,14 +168,14 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     w.start();
     w.splash()->closeTimerElapsed();
     platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
     AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
-    QTest::mouseClick(page.printScreenButton, Qt::LeftButton); // Print Screen
+    QTest::mouseClick(designed<QPushButton>(page, "Command5"), Qt::LeftButton); // Print Screen
     QVERIFY2(waitForPdfs(1), qPrintable(cups_->log()));
-    QTest::mouseClick(page.printTextButton, Qt::LeftButton); // Print Text Area
-    QTest::mouseClick(w.printWindow().printButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton); // Print Text Area
+    QTest::mouseClick(designed<QPushButton>(w.printWindow(), "Command1"), Qt::LeftButton);
     QVERIFY2(waitForPdfs(2), qPrintable(cups_->log()));
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
@@ -215,8 +215,8 @@ void TestRealPrinting::pacingReportArrivesWhole()
     w.start();
     w.splash()->closeTimerElapsed();
     platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
-    QTest::mouseClick(w.answerPage().pacingButton, Qt::LeftButton);
+    QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     const QStringList before = cups_->pdfs();
     QTest::mouseClick(w.pacingWindow().printButton, Qt::LeftButton);
     for (const FakePlatform::Box &box : platform.fake.boxes)

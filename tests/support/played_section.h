@@ -13,7 +13,7 @@
 namespace fixtures {
 
 // A GRE Math section of the delivered bank played through the confirm step
-// as the test window plays it: the item of the question on screen, a right
+// as the section window plays it: the item of the question on screen, a right
 // or wrong choice (R / W), the clock at each confirmation after `spent`
 // seconds on it, then the next set. A section that stops early leaves the
 // question on screen with a choice not confirmed.

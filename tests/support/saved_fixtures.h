@@ -93,7 +93,7 @@ inline QByteArray earlyEndedFile()
 }
 
 // A section of `size` questions answered to the end, with times, ratios
-// and a score moved by question weights as the test window leaves them.
+// and a score moved by question weights as the section window leaves them.
 inline void finished(Session &s, int size = 28)
 {
     s.SetSize = size;

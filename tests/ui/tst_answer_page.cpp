@@ -1,4 +1,5 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
@@ -69,7 +70,7 @@ QString shown(QString text)
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QList<QWidget *> rowControls(const AnswerPage::Row &r)
+QList<QWidget *> rowControls(const GridRow &r)
 {
     return {r.number, r.yourAnswer, r.rightAnswer, r.time, r.explainButton};
 }
@@ -155,23 +156,23 @@ void TestAnswerPage::pageBuild()
     }
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
     QCOMPARE(s.LineBreak, QStringLiteral("\r\n"));
-    QVERIFY(!f.printTextButton->isHidden());
-    QVERIFY(!f.printScreenButton->isHidden());
-    QCOMPARE(f.getMoreButton->isHidden(), getmore.isEmpty());
+    QVERIFY(!designed<QPushButton>(f, "Command4")->isHidden());
+    QVERIFY(!designed<QPushButton>(f, "Command5")->isHidden());
+    QCOMPARE(designed<QPushButton>(f, "getmore")->isHidden(), getmore.isEmpty());
     if (!getmore.isEmpty())
-        QCOMPARE(f.getMoreButton->text(), getmore);
-    QCOMPARE(f.verbalBreakdownLabel->isHidden(), kind != 1);
+        QCOMPARE(designed<QPushButton>(f, "getmore")->text(), getmore);
+    QCOMPARE(designed<QLabel>(f, "scoretext")->isHidden(), kind != 1);
 
     // The page opens with the help, in the page build's wording.
-    QVERIFY(!f.columnHelpText->isHidden());
-    QCOMPARE(f.columnHelpText->toPlainText(),
+    QVERIFY(!designed<QPlainTextEdit>(f, "Text2")->isHidden());
+    QCOMPARE(designed<QPlainTextEdit>(f, "Text2")->toPlainText(),
              shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
-    QCOMPARE(f.helpButton->text(), QStringLiteral("Clear Help"));
-    QCOMPARE(look::background(f.helpButton), 0x80FFFFu);
+    QCOMPARE(designed<QPushButton>(f, "Command2")->text(), QStringLiteral("Clear Help"));
+    QCOMPARE(look::background(designed<QPushButton>(f, "Command2")), 0x80FFFFu);
     QCOMPARE(int(s.HelpShown), 1);
 
     for (int q = 1; q <= AnswerPage::kRows; ++q)
-        for (QWidget *control : rowControls(f.row(q)))
+        for (QWidget *control : rowControls(gridRow(f, q)))
             QVERIFY2(control->isHidden() == (q > rows), qPrintable(control->objectName()));
 }
 
@@ -188,7 +189,7 @@ void TestAnswerPage::designOfTheControls()
          {Spelled{1, "ans1", "rans1"}, Spelled{17, "ANS17", "rans17"}, Spelled{18, "ANS18", "rans18"},
           Spelled{19, "ANS19", "rans19"}, Spelled{22, "ans22", "raNS22"}, Spelled{23, "ans23", "RANS23"},
           Spelled{41, "ans41", "rans41"}}) {
-        const AnswerPage::Row &r = f.row(n.q);
+        const GridRow &r = gridRow(f, n.q);
         QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.ans)), r.yourAnswer);
         QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.rans)), r.rightAnswer);
         QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("sec%1").arg(n.q)), r.time);
@@ -204,34 +205,35 @@ void TestAnswerPage::designOfTheControls()
     QVERIFY(!f.findChild<QLineEdit *>(QStringLiteral("rans22")));
 
     QStringList headings;
-    for (QLabel *h : f.headings)
-        headings << h->text();
+    for (const char *name : {"headNumber", "headYr", "headRi", "headTi", "headTC", "headEx"})
+        headings << designed<QLabel>(f, QLatin1String(name))->text();
     QCOMPARE(headings, QStringList({"#", "Yr", "Ri", "Ti", "TC", "Ex"}));
 
-    QCOMPARE(f.quitButton->text(), QStringLiteral("Quit "));
-    QCOMPARE(f.saveButton->text(), QStringLiteral("Save Test"));
-    QCOMPARE(f.printTextButton->text(), QStringLiteral("Print Text Area"));
-    QCOMPARE(look::background(f.printTextButton), 0xC0FFFFu);
-    QCOMPARE(twips::rect(f.printTextButton), QRect(4440, 0, 1455, 255));
-    QCOMPARE(f.printScreenButton->text(), QStringLiteral("Print Screen"));
-    QCOMPARE(twips::rect(f.printScreenButton), QRect(3240, 5880, 1095, 255));
-    QCOMPARE(twips::rect(f.explanationText), QRect(4440, 240, 5415, 6615));
-    QCOMPARE(twips::rect(f.columnHelpText), twips::rect(f.explanationText));
-    QCOMPARE(f.explanationText->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(f.columnHelpText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(f.explanationText->toPlainText(),
+    QCOMPARE(designed<QPushButton>(f, "Command1")->text(), QStringLiteral("Quit "));
+    QCOMPARE(designed<QPushButton>(f, "Command3")->text(), QStringLiteral("Save Test"));
+    QCOMPARE(designed<QPushButton>(f, "Command4")->text(), QStringLiteral("Print Text Area"));
+    QCOMPARE(look::background(designed<QPushButton>(f, "Command4")), 0xC0FFFFu);
+    QCOMPARE(twips::rect(designed<QPushButton>(f, "Command4")), QRect(4440, 0, 1455, 255));
+    QCOMPARE(designed<QPushButton>(f, "Command5")->text(), QStringLiteral("Print Screen"));
+    QCOMPARE(twips::rect(designed<QPushButton>(f, "Command5")), QRect(3240, 5880, 1095, 255));
+    QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "expq")), QRect(4440, 240, 5415, 6615));
+    QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "Text2")), twips::rect(designed<QPlainTextEdit>(f, "expq")));
+    QCOMPARE(designed<QPlainTextEdit>(f, "expq")->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(designed<QPlainTextEdit>(f, "Text2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(designed<QPlainTextEdit>(f, "expq")->toPlainText(),
              QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
     // The help lies over the explanation area; the figure band under both.
     const QObjectList order = f.children();
-    QVERIFY(order.indexOf(f.columnHelpText) > order.indexOf(f.explanationText));
-    for (QWidget *figure : {static_cast<QWidget *>(f.figureRectangle), static_cast<QWidget *>(f.figureSemicircle),
-                            static_cast<QWidget *>(f.chartPicture)}) {
-        QVERIFY(order.indexOf(figure) < order.indexOf(f.explanationText));
+    QVERIFY(order.indexOf(designed<QPlainTextEdit>(f, "Text2")) > order.indexOf(designed<QPlainTextEdit>(f, "expq")));
+    for (QWidget *figure :
+         {static_cast<QWidget *>(designed<Shape>(f, "figure1")), static_cast<QWidget *>(designed<Shape>(f, "figure2")),
+          static_cast<QWidget *>(designed<QLabel>(f, "test1q9pic"))}) {
+        QVERIFY(order.indexOf(figure) < order.indexOf(designed<QPlainTextEdit>(f, "expq")));
         const QRect r = twips::rect(figure);
         QVERIFY2(r.top() >= 240 && r.bottom() < 1740 && r.left() >= 4440 && r.right() < 4440 + 5415,
                  qPrintable(figure->objectName()));
     }
-    QVERIFY(!f.chartPicture->pixmap().isNull());
+    QVERIFY(!designed<QLabel>(f, "test1q9pic")->pixmap().isNull());
 }
 
 void TestAnswerPage::gridCells_data()
@@ -298,7 +300,7 @@ void TestAnswerPage::gridCells()
     s.SpentMinutes[q] = minutes;
     s.SpentSeconds[q] = seconds;
     s.TimeRatio[q] = ratio;
-    const AnswerPage::Row &r = page().row(q);
+    const GridRow &r = gridRow(page(), q);
     QCOMPARE(r.yourAnswer->text(), ans);
     QCOMPARE(r.rightAnswer->text(), rans);
     QCOMPARE(r.time->text(), sec);
@@ -318,7 +320,7 @@ void TestAnswerPage::scoreOnThePage()
         s.Answers[i] = q <= 20 ? int(s.CorrectAnswer[i + 28]) : s.CorrectAnswer[i + 28] % 5 + 1;
     }
     AnswerPage &f = page();
-    QCOMPARE(f.scoreBox->toPlainText(),
+    QCOMPARE(designed<QPlainTextEdit>(f, "Text1")->toPlainText(),
              QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
     QCOMPARE(int(s.SectionScore), 45);
     QCOMPARE(int(s.PercentileTable[45]), 76);
@@ -328,9 +330,10 @@ void TestAnswerPage::scoreOnThePage()
     Session &v = run(1, 1);
     v.AbilityScore = Tenths::fromCount(200);
     AnswerPage &g = page();
-    QCOMPARE(g.verbalBreakdownLabel->text(),
+    QCOMPARE(designed<QLabel>(g, "scoretext")->text(),
              QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
-    QCOMPARE(g.scoreBox->toPlainText(), QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
+    QCOMPARE(designed<QPlainTextEdit>(g, "Text1")->toPlainText(),
+             QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
     QCOMPARE(int(v.PercentileTable[60]), 99);
 }
 
@@ -351,7 +354,7 @@ void TestAnswerPage::narrowScreen()
     Session &s = run(2, 1);
     s.ScreenWidth = screenWidth;
     AnswerPage &f = page();
-    for (QPlainTextEdit *area : {f.explanationText, f.columnHelpText}) {
+    for (QPlainTextEdit *area : {designed<QPlainTextEdit>(f, "expq"), designed<QPlainTextEdit>(f, "Text2")}) {
         QCOMPARE(twips::rect(area), QRect(4440, 240, width, 6615));
         QCOMPARE(area->font().pointSizeF(), points);
     }
@@ -363,29 +366,29 @@ void TestAnswerPage::helpToggle()
     AnswerPage &f = page();
     f.show();
     auto expectHelp = [&](bool shown, const QString &caption, unsigned colour) {
-        QCOMPARE(!f.columnHelpText->isHidden(), shown);
+        QCOMPARE(!designed<QPlainTextEdit>(f, "Text2")->isHidden(), shown);
         QCOMPARE(int(s.HelpShown), shown ? 1 : 0);
-        QCOMPARE(f.helpButton->text(), caption);
-        QCOMPARE(look::background(f.helpButton), colour);
+        QCOMPARE(designed<QPushButton>(f, "Command2")->text(), caption);
+        QCOMPARE(look::background(designed<QPushButton>(f, "Command2")), colour);
     };
     expectHelp(true, "Clear Help", 0x80FFFF);
 
-    QTest::mouseClick(f.helpButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command2"), Qt::LeftButton);
     expectHelp(false, "How to use this page", 0x0000FF);
 
-    QTest::mouseClick(f.helpButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command2"), Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(f.columnHelpText->toPlainText(),
+    QCOMPARE(designed<QPlainTextEdit>(f, "Text2")->toPlainText(),
              shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
 
     // 19 and 20 write their explanation under the help and leave it up.
-    QTest::mouseClick(f.row(19).explainButton, Qt::LeftButton);
+    QTest::mouseClick(gridRow(f, 19).explainButton, Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(f.explanationText->toPlainText(), shown(explanations::text(s, 19)));
+    QCOMPARE(designed<QPlainTextEdit>(f, "expq")->toPlainText(), shown(explanations::text(s, 19)));
 
-    QTest::mouseClick(f.row(5).explainButton, Qt::LeftButton);
+    QTest::mouseClick(gridRow(f, 5).explainButton, Qt::LeftButton);
     expectHelp(false, "How to use this page", 0xC0C0C0);
-    QCOMPARE(f.explanationText->toPlainText(), shown(explanations::text(s, 5)));
+    QCOMPARE(designed<QPlainTextEdit>(f, "expq")->toPlainText(), shown(explanations::text(s, 5)));
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
 }
 
@@ -394,9 +397,9 @@ void TestAnswerPage::pageBuiltWithHelpShownClosesIt()
     Session &s = run(2, 1);
     s.HelpShown = 1;
     AnswerPage &f = page();
-    QVERIFY(f.columnHelpText->isHidden());
-    QCOMPARE(look::background(f.helpButton), look::kRed);
-    QCOMPARE(f.helpButton->text(), QStringLiteral("How to use this page"));
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->isHidden());
+    QCOMPARE(look::background(designed<QPushButton>(f, "Command2")), look::kRed);
+    QCOMPARE(designed<QPushButton>(f, "Command2")->text(), QStringLiteral("How to use this page"));
 }
 
 void TestAnswerPage::figureBand()
@@ -407,12 +410,12 @@ void TestAnswerPage::figureBand()
     const QRect full(4440, 240, 5415, 6615);
     const QRect lowered(4440, 1740, 5415, 5115);
     auto expect = [&](const QRect &area, bool figures, bool picture) {
-        QCOMPARE(twips::rect(f.explanationText), area);
-        QCOMPARE(f.figureRectangle->isVisible(), figures);
-        QCOMPARE(f.figureSemicircle->isVisible(), figures);
-        QCOMPARE(f.chartPicture->isVisible(), picture);
+        QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "expq")), area);
+        QCOMPARE(designed<Shape>(f, "figure1")->isVisible(), figures);
+        QCOMPARE(designed<Shape>(f, "figure2")->isVisible(), figures);
+        QCOMPARE(designed<QLabel>(f, "test1q9pic")->isVisible(), picture);
     };
-    auto press = [&](int q) { QTest::mouseClick(f.row(q).explainButton, Qt::LeftButton); };
+    auto press = [&](int q) { QTest::mouseClick(gridRow(f, q).explainButton, Qt::LeftButton); };
 
     press(9);
     expect(lowered, false, true);
@@ -436,8 +439,8 @@ void TestAnswerPage::explanationOfTheRealBank()
     s.Answers[8] = 2;
     AnswerPage &f = page();
     f.show();
-    QTest::mouseClick(f.row(8).explainButton, Qt::LeftButton);
-    const QString text = f.explanationText->toPlainText();
+    QTest::mouseClick(gridRow(f, 8).explainButton, Qt::LeftButton);
+    const QString text = designed<QPlainTextEdit>(f, "expq")->toPlainText();
     QVERIFY(text.startsWith(QLatin1String("Question # 8, your answer = B\n")));
     QVERIFY(text.contains(shown(s.ChoiceD[36] + "\r\n\r\n" + s.Explanation[36])));
     QVERIFY(!text.contains(QLatin1String("E) ")));
@@ -464,7 +467,7 @@ void TestAnswerPage::getmoreOpensTheMakersPage()
     f.show();
     fake_->browserFails = !browserStarts;
     const std::size_t boxes = fake_->boxes.size();
-    QTest::mouseClick(f.getMoreButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "getmore"), Qt::LeftButton);
     QCOMPARE(fake_->launched.size(), std::size_t(1));
     QCOMPARE(fake_->launched.front(), QUrl(maker::kSite + path));
     QCOMPARE(fake_->boxes.size(), boxes + (browserStarts ? 0 : 1));
@@ -530,7 +533,7 @@ void TestAnswerPage::quit()
         launched.clear();
         QVERIFY(!f.close()); // the page itself never closes; Quit's path ends the program
     } else {
-        QTest::mouseClick(f.quitButton, Qt::LeftButton);
+        QTest::mouseClick(designed<QPushButton>(f, "Command1"), Qt::LeftButton);
     }
 
     const std::vector<FakePlatform::Box> asked(fake_->boxes.begin() + std::ptrdiff_t(before), fake_->boxes.end());
@@ -549,8 +552,8 @@ void TestAnswerPage::quit()
     QCOMPARE(f.isVisible(), !ends);
     QCOMPARE(w_->introWindow().isVisible(), ends);
     // No leaves the page as it was.
-    QVERIFY(!f.columnHelpText->isHidden());
-    QCOMPARE(f.helpButton->text(), QStringLiteral("Clear Help"));
+    QVERIFY(!designed<QPlainTextEdit>(f, "Text2")->isHidden());
+    QCOMPARE(designed<QPushButton>(f, "Command2")->text(), QStringLiteral("Clear Help"));
 }
 
 void TestAnswerPage::saveTest()
@@ -570,14 +573,14 @@ void TestAnswerPage::saveTest()
     }
     savedtest::setFolder(blocked + QStringLiteral("/inside"));
     const std::size_t before = fake_->boxes.size();
-    QTest::mouseClick(f.saveButton, Qt::LeftButton);
-    QCOMPARE(f.saveButton->text(), QStringLiteral("Save Test"));
+    QTest::mouseClick(designed<QPushButton>(f, "Command3"), Qt::LeftButton);
+    QCOMPARE(designed<QPushButton>(f, "Command3")->text(), QStringLiteral("Save Test"));
     QCOMPARE(fake_->boxes.size(), before + 1);
 
     savedtest::setFolder(folder.path());
-    QTest::mouseClick(f.saveButton, Qt::LeftButton);
-    QCOMPARE(f.saveButton->text(), QStringLiteral("Test Saved"));
-    QCOMPARE(look::background(f.saveButton), 0x80FFFFu);
+    QTest::mouseClick(designed<QPushButton>(f, "Command3"), Qt::LeftButton);
+    QCOMPARE(designed<QPushButton>(f, "Command3")->text(), QStringLiteral("Test Saved"));
+    QCOMPARE(look::background(designed<QPushButton>(f, "Command3")), 0x80FFFFu);
     QVERIFY(QFile::exists(savedtest::path()));
 }
 
@@ -588,17 +591,17 @@ void TestAnswerPage::printButtons()
     f.show();
 
     // The help is up: Print Text Area takes its text.
-    QTest::mouseClick(f.printTextButton, Qt::LeftButton);
-    QCOMPARE(s_->PrintText, f.columnHelpText->toPlainText());
+    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
+    QCOMPARE(s_->PrintText, designed<QPlainTextEdit>(f, "Text2")->toPlainText());
     QVERIFY(w_->printWindow().isVisible());
 
     // Help cleared: the explanation area, still with its first text.
-    QTest::mouseClick(f.helpButton, Qt::LeftButton);
-    QTest::mouseClick(f.printTextButton, Qt::LeftButton);
-    QCOMPARE(s_->PrintText, f.explanationText->toPlainText());
+    QTest::mouseClick(designed<QPushButton>(f, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
+    QCOMPARE(s_->PrintText, designed<QPlainTextEdit>(f, "expq")->toPlainText());
     QVERIFY(s_->PrintText.startsWith(QLatin1String("Press \"How to use this page\"")));
 
-    QTest::mouseClick(f.printScreenButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command5"), Qt::LeftButton);
     QCOMPARE(fake_->printed.size(), std::size_t(1));
     QCOMPARE(fake_->printed.front().size(), f.grab().size());
 }

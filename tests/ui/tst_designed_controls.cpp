@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
 
@@ -6,26 +6,35 @@
 #include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/intro_window.h"
+#include "ui/look.h"
 #include "ui/print_window.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
+#include "ui/twips.h"
 #include "ui/windows.h"
 
 #include <QSet>
 #include <QTest>
 
-// Each window's table of design names: every entry is the member that holds
-// the control of that name, and every other named control of the window is
-// one the program added to the design (listed here), so the design, the
-// tests and the code name the same things.
+// Each window's table of design names: every entry is the control of that
+// name, and every other named control of the window is one the program
+// added to the design (listed here), so the design, the tests and the code
+// name the same things. Each window's form keeps its pairs of design values
+// in step.
 class TestDesignedControls : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void tablesMatchTheWindows_data();
     void tablesMatchTheWindows();
+    void formsKeepTheirDesignValues_data();
+    void formsKeepTheirDesignValues();
 
 private:
+    // The table of the window of that design name; its first entry is the
+    // window.
+    DesignedControls tableOf(const QString &window);
+
     Session s_;
     FakePlatform fake_;
     std::unique_ptr<Windows> w_;
@@ -70,24 +79,18 @@ void TestDesignedControls::tablesMatchTheWindows()
     QFETCH(QString, window);
     QFETCH(QStringList, added);
     const QWidget *shown = nullptr;
-    DesignedControls table;
-    if (window == QLatin1String("Form1")) {
+    if (window == QLatin1String("Form1"))
         shown = &w_->introWindow();
-        table = w_->introWindow().designedControls();
-    } else if (window == QLatin1String("frmSplash")) {
-        QVERIFY(w_->splash());
+    else if (window == QLatin1String("frmSplash"))
         shown = w_->splash();
-        table = w_->splash()->designedControls();
-    } else if (window == QLatin1String("Form2")) {
-        shown = &w_->testWindow();
-        table = w_->testWindow().designedControls();
-    } else if (window == QLatin1String("Form3")) {
+    else if (window == QLatin1String("Form2"))
+        shown = &w_->sectionWindow();
+    else if (window == QLatin1String("Form3"))
         shown = &w_->answerPage();
-        table = w_->answerPage().designedControls();
-    } else {
+    else
         shown = &w_->printWindow();
-        table = w_->printWindow().designedControls();
-    }
+    QVERIFY(shown);
+    const DesignedControls table = tableOf(window);
 
     QVERIFY(!table.empty());
     QCOMPARE(table.front().control, shown);
@@ -112,6 +115,55 @@ void TestDesignedControls::tablesMatchTheWindows()
     for (const QObject *child : children)
         QVERIFY2(listed.contains(child), qPrintable(child->objectName() + QLatin1String(" is not in the table")));
     QCOMPARE(listed, children);
+}
+
+DesignedControls TestDesignedControls::tableOf(const QString &window)
+{
+    if (window == QLatin1String("Form1"))
+        return w_->introWindow().designedControls();
+    if (window == QLatin1String("frmSplash"))
+        return w_->splash() ? w_->splash()->designedControls() : DesignedControls{};
+    if (window == QLatin1String("Form2"))
+        return w_->sectionWindow().designedControls();
+    if (window == QLatin1String("Form3"))
+        return w_->answerPage().designedControls();
+    return w_->printWindow().designedControls();
+}
+
+void TestDesignedControls::formsKeepTheirDesignValues_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"Form1", "frmSplash", "Form2", "Form3", "Form4"})
+        QTest::newRow(window) << window;
+}
+
+// A form keeps a control's design values twice: its rectangle in twips
+// beside its geometry in pixels, its colours as 0xBBGGRR beside its
+// palette. Qt Designer shows and edits the second of each pair; whoever
+// edits one must edit the other, and a run of the rules keeps them
+// together.
+void TestDesignedControls::formsKeepTheirDesignValues()
+{
+    QFETCH(QString, window);
+    const DesignedControls table = tableOf(window);
+    QVERIFY(!table.empty());
+    for (const DesignedControl &c : table) {
+        const auto *control = qobject_cast<const QWidget *>(c.control);
+        if (!control || control->isWindow())
+            continue;
+        const QRect twipsRect = twips::rect(control);
+        QVERIFY2(twipsRect.isValid(), qPrintable(c.name + QLatin1String(" has no twips rectangle")));
+        QCOMPARE(control->geometry(),
+                 QRect(twips::toPixels(twipsRect.x()), twips::toPixels(twipsRect.y()),
+                       twips::toPixels(twipsRect.width()), twips::toPixels(twipsRect.height())));
+        const QPalette palette = control->palette();
+        if (const unsigned back = look::background(control); back != look::kButtonFace)
+            for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+                QVERIFY2(palette.color(role) == look::color(back), qPrintable(c.name));
+        if (const QVariant fore = control->property(look::kForeProperty); fore.isValid())
+            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                QVERIFY2(palette.color(role) == look::color(fore.toUInt()), qPrintable(c.name));
+    }
 }
 
 CADENTOR_UI_TEST_MAIN(TestDesignedControls)

@@ -1,8 +1,8 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -91,7 +91,7 @@ struct Program {
 
     HistoryWindow &openHistory()
     {
-        QTest::mouseClick(w.introWindow().historyButton, Qt::LeftButton);
+        QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton")), Qt::LeftButton);
         return w.historyWindow();
     }
 };
@@ -109,9 +109,9 @@ QStringList column(const HistoryWindow &window, int column)
     return out;
 }
 
-// A short section on the test window: two questions answered, a pause of
+// A short section on the section window: two questions answered, a pause of
 // 30 seconds on the second, 20 seconds in the help, then End Section.
-void playShortSection(TestWindowFixture &f)
+void playShortSection(SectionFixture &f)
 {
     f.fake.whileBoxOpen = [&f](const FakePlatform::Box &box) {
         if (box.title == QLatin1String("Pause"))
@@ -123,17 +123,17 @@ void playShortSection(TestWindowFixture &f)
     f.answer(2);
     f.tick();
     f.runFor(20);
-    f.form().pauseButton->click();
+    designed<QPushButton>(f.form(), "pause")->click();
     f.runFor(15);
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.advance(20);
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.runFor(25);
     f.answer(3);
     f.tick();
     f.runFor(10);
     f.fake.answerNext(Platform::kYes);
-    f.form().endSectionButton->click();
+    designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 
@@ -171,7 +171,7 @@ private slots:
 
 void TestHistoryWindow::liveSectionIsRecordedOnce()
 {
-    TestWindowFixture f(2, 1, 12000, SkillLevel::High);
+    SectionFixture f(2, 1, 12000, SkillLevel::High);
     const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
     playShortSection(f);
     QVERIFY(f.answerPageShown());
@@ -193,14 +193,17 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     const review::AnswerPageContent content = review::buildAnswerPage(f.s);
     QCOMPARE(a.rightAnswers, content.right.total());
     QCOMPARE(a.percentile, content.result.percentile);
-    QVERIFY(f.windows->answerPage().scoreBox->toPlainText().contains(QString::number(a.displayedScore)));
+    QVERIFY(designed<QPlainTextEdit>(f.windows->answerPage(), "Text1")
+                ->toPlainText()
+                .contains(QString::number(a.displayedScore)));
     QVERIFY(toSavedTest(a).sameAs(savedTestOf(f.s)));
 
     // The page built again, from the same record or from an attempt opened
     // in the History window, adds nothing.
     f.windows->showPastAttempt();
     QCOMPARE(kept(path).size(), std::size_t(1));
-    QTest::mouseClick(f.windows->answerPage().historyButton, Qt::LeftButton);
+    QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("historyButton")),
+                      Qt::LeftButton);
     HistoryWindow &history = f.windows->historyWindow();
     QCOMPARE(history.attemptsTable->rowCount(), 1);
     selectRow(history, 0);
@@ -218,7 +221,7 @@ void TestHistoryWindow::reviewOfASavedTestIsNotRecorded()
 
     Program p;
     p.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(p.w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(p.w.introWindow(), "Command1"), Qt::LeftButton);
     QVERIFY(p.w.answerPage().isVisible());
     QVERIFY(kept(p.history()).empty());
     QCOMPARE(boxesTitled(p.fake, QStringLiteral("History")), 0);
@@ -288,11 +291,11 @@ void TestHistoryWindow::openShowsThePastAttempt()
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
     QVERIFY(page.isVisible());
-    QCOMPARE(page.scoreBox->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows) {
-        QCOMPARE(page.row(row.question).yourAnswer->text(), row.yourAnswer);
-        QCOMPARE(page.row(row.question).rightAnswer->text(), row.rightAnswer);
-        QCOMPARE(page.row(row.question).time->text(), row.time);
+        QCOMPARE(gridRow(page, row.question).yourAnswer->text(), row.yourAnswer);
+        QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
+        QCOMPARE(gridRow(page, row.question).time->text(), row.time);
     }
     // With its Pacing and Path, which knows the level and the ending.
     QVERIFY(p.w.hasPacingWindow() && p.w.pacingWindow().isVisible());
@@ -327,9 +330,9 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 
     QCOMPARE(p.s.TestNumber.value(), 2);
     AnswerPage &page = p.w.answerPage();
-    QCOMPARE(page.scoreBox->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows)
-        QCOMPARE(page.row(row.question).rightAnswer->text(), row.rightAnswer);
+        QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
     for (int q = 1; q <= 28; ++q)
         QCOMPARE(p.s.QuestionText[played.BankIndex[q]], played.QuestionText[played.BankIndex[q]]);
 }
@@ -367,12 +370,12 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     const QImage firstChart = p.w.pacingWindow().chart->grab().toImage();
     const QMap<QString, QString> firstControls = pageOf(page);
 
-    page->helpButton->click();
-    page->row(3).explainButton->click();
+    designed<QPushButton>(*page, "Command2")->click();
+    gridRow(*page, 3).explainButton->click();
     page = open(0);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 15:30, GRE Math test 1, Medium level"));
-    page->helpButton->click();
-    page->helpButton->click();
+    designed<QPushButton>(*page, "Command2")->click();
+    designed<QPushButton>(*page, "Command2")->click();
 
     page = open(1);
     QCOMPARE(pageOf(page), firstControls);
@@ -478,7 +481,7 @@ void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
 
 void TestHistoryWindow::damagedHistoryIsSetAsideAndTold()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     const QString path = f.historyFolder.filePath(QStringLiteral("history.sqlite"));
     const QByteArray damaged = QByteArray("Date,Section,Level\r\n").repeated(300);
     QVERIFY(fixtures::writeAll(path, damaged));
@@ -511,11 +514,11 @@ void TestHistoryWindow::unusableHistoryCostsNothing()
     if (place == QLatin1String("read-only") && ::geteuid() == 0)
         QSKIP("root writes into a read-only folder; the other row stands for it");
 
-    TestWindowFixture good;
+    SectionFixture good;
     playShortSection(good);
     QCOMPARE(kept(good.historyFolder.filePath(QStringLiteral("history.sqlite"))).size(), std::size_t(1));
 
-    TestWindowFixture bad;
+    SectionFixture bad;
     QString path;
     if (place == QLatin1String("file")) {
         QVERIFY(fixtures::writeAll(bad.historyFolder.filePath(QStringLiteral("not-a-folder")), "x"));

@@ -1,12 +1,12 @@
-#include "support/designed.h"
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/window_test_main.h"
+#include "ui/designed_control.h"
 
 #include "core/session/session.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/twips.h"
 #include "ui/windows.h"
 
@@ -65,33 +65,33 @@ void TestIntro::mediumIsInForceWhenShown()
     QVERIFY(!s_->SetSize.isSet()); // nothing chosen before the window shows
     IntroWindow &f = intro();
     QVERIFY(f.isVisible());
-    QVERIFY(f.mediumLevel->isChecked());
+    QVERIFY(designed<QRadioButton>(f, "medium")->isChecked());
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Math"));
     QCOMPARE(int(s_->PaceSchedule[1]), 110);
     QCOMPARE(int(s_->SetSize), 28);
-    QVERIFY(f.focusWidget() == f.mediumLevel);
+    QVERIFY(f.focusWidget() == designed<QRadioButton>(f, "medium"));
 }
 
 void TestIntro::pageButtonsWorkAsTabs()
 {
     IntroWindow &f = intro();
-    QCOMPARE(look::background(f.instructionsButton), look::kLightYellow);
-    QCOMPARE(look::background(f.aboutButton), look::kButtonFace);
+    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kButtonFace);
 
-    QTest::mouseClick(f.aboutButton, Qt::LeftButton);
-    QCOMPARE(look::background(f.aboutButton), look::kLightYellow);
-    QCOMPARE(look::background(f.instructionsButton), look::kButtonFace);
-    const QString cadentor = f.pageText->toPlainText();
+    QTest::mouseClick(designed<QPushButton>(f, "cadentorbutt"), Qt::LeftButton);
+    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kButtonFace);
+    const QString cadentor = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
     QVERIFY(cadentor.startsWith(QStringLiteral("HOW THE TEST CADENTOR WORKS\n\n")));
     QVERIFY(cadentor.contains(QStringLiteral("\"12.0\"")));
     QVERIFY(cadentor.contains(QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)")));
     QVERIFY(cadentor.endsWith(QStringLiteral("3. Try to stay within 1-3 questions of the Cadentor.")));
 
-    QTest::mouseClick(f.instructionsButton, Qt::LeftButton);
-    QCOMPARE(look::background(f.instructionsButton), look::kLightYellow);
-    QCOMPARE(look::background(f.aboutButton), look::kButtonFace);
-    QCOMPARE(look::background(f.howToBuyButton), look::kButtonFace);
-    const QString instructions = f.pageText->toPlainText();
+    QTest::mouseClick(designed<QPushButton>(f, "helpbutt"), Qt::LeftButton);
+    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kButtonFace);
+    QCOMPARE(look::background(designed<QPushButton>(f, "hintsbutt")), look::kButtonFace);
+    const QString instructions = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
     QVERIFY(instructions.startsWith(QStringLiteral("GRE Instructions")));
     QVERIFY(instructions.contains(QStringLiteral("\"HOT:\"")));
     QVERIFY(instructions.contains(QStringLiteral("CLOCK : TIME")));
@@ -101,37 +101,40 @@ void TestIntro::howToBuyPageForGmatQuantFirstTest()
 {
     w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{SectionKind::GmatQuant, 1});
     IntroWindow &f = intro();
-    QVERIFY(f.howToBuyButton->isVisible());
-    QTest::mouseClick(f.howToBuyButton, Qt::LeftButton);
-    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("There are two options:")));
-    QCOMPARE(look::background(f.howToBuyButton), look::kLightYellow);
-    QCOMPARE(look::background(f.instructionsButton), look::kButtonFace);
-    QTest::mouseClick(f.aboutButton, Qt::LeftButton);
-    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
-    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("\"12.2\"")));
-    QTest::mouseClick(f.instructionsButton, Qt::LeftButton);
-    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
+    QVERIFY(designed<QPushButton>(f, "hintsbutt")->isVisible());
+    QTest::mouseClick(designed<QPushButton>(f, "hintsbutt"), Qt::LeftButton);
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().startsWith(QStringLiteral("There are two options:")));
+    QCOMPARE(look::background(designed<QPushButton>(f, "hintsbutt")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kButtonFace);
+    QTest::mouseClick(designed<QPushButton>(f, "cadentorbutt"), Qt::LeftButton);
+    QVERIFY(
+        designed<QPlainTextEdit>(f, "Text2")->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().contains(QStringLiteral("\"12.2\"")));
+    QTest::mouseClick(designed<QPushButton>(f, "helpbutt"), Qt::LeftButton);
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")
+                ->toPlainText()
+                .contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
 }
 
 void TestIntro::startWithoutTouchingTheOptions()
 {
     IntroWindow &f = intro();
-    QTest::mouseClick(f.startButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
     QCOMPARE(int(s_->TestRunning), 1);
     QVERIFY(!f.isVisible());
-    QVERIFY(w_->hasTestWindow());
-    QVERIFY(w_->testWindow().isVisible());
-    QCOMPARE(w_->testWindow().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
+    QVERIFY(w_->hasSectionWindow());
+    QVERIFY(w_->sectionWindow().isVisible());
+    QCOMPARE(w_->sectionWindow().windowTitle(), QStringLiteral("GMAT/GRE TEST"));
     QCOMPARE(int(s_->PaceSchedule[13]), 1385); // Medium
 }
 
 void TestIntro::lastLevelChosenIsStarted()
 {
     IntroWindow &f = intro();
-    QTest::mouseClick(f.highLevel, Qt::LeftButton);
+    QTest::mouseClick(designed<QRadioButton>(f, "high"), Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 100);
-    QTest::mouseClick(f.lowLevel, Qt::LeftButton);
-    QTest::mouseClick(f.startButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QRadioButton>(f, "low"), Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 105);
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Quantitative"));
 }
@@ -140,7 +143,7 @@ void TestIntro::reviewAnsweredNoChangesNothing()
 {
     IntroWindow &f = intro();
     fake_->answerNext(Platform::kNo);
-    QTest::mouseClick(f.reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(f, "Command1"), Qt::LeftButton);
     QCOMPARE(fake_->boxes.size(), std::size_t(1));
     QCOMPARE(fake_->boxes[0].text,
              QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"));
@@ -191,7 +194,7 @@ void TestIntro::designOfTheControls()
     IntroWindow &f = intro();
     QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
     QCOMPARE(look::background(&f), 0xE0E0E0u);
-    QCOMPARE(twips::rect(f.pageText), QRect(2760, 480, 6135, 5415));
+    QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "Text2")), QRect(2760, 480, 6135, 5415));
     QWidget *control = designed(f, name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), caption);

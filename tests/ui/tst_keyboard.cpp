@@ -1,5 +1,5 @@
 #include "support/key_presses.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/review/explanations.h"
@@ -47,9 +47,9 @@ const QString kQuit = QStringLiteral("Are you sure you want to quit?");
 const QString kReviewQuestion =
     QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!");
 
-// The test window after its section has started, active for keys.
-struct KeyedTestWindow : TestWindowFixture {
-    explicit KeyedTestWindow(int question = 1)
+// The section window after its section has started, active for keys.
+struct KeyedSectionWindow : SectionFixture {
+    explicit KeyedSectionWindow(int question = 1)
     {
         showQuestion(question);
         QVERIFY(activate(&form()));
@@ -60,7 +60,13 @@ struct KeyedTestWindow : TestWindowFixture {
         tick();
         pressKeys(&form(), keys);
     }
-    int checkedCircle() { return form().circleGroup->checkedId(); }
+    int checkedCircle()
+    {
+        for (int choice = 1; choice <= 5; ++choice)
+            if (circle(form(), choice)->isChecked())
+                return choice;
+        return -1;
+    }
 };
 
 // A section run to its end at the Medium level, the answer page shown and
@@ -133,14 +139,17 @@ void TestKeyboard::choiceKeys()
     QFETCH(QString, keys);
     QFETCH(int, chosen);
 
-    KeyedTestWindow f(question);
-    const QString captions = f.form().nextButton->text() + f.form().confirmButton->text();
+    KeyedSectionWindow f(question);
+    const QString captions =
+        designed<QPushButton>(f.form(), "confirm")->text() + designed<QPushButton>(f.form(), "Nextquestion")->text();
     f.press(keys);
     QCOMPARE(f.s.Answers[std::size_t(question)].value(), chosen);
     QCOMPARE(f.checkedCircle(), chosen > 0 ? chosen : -1);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QVERIFY(!f.form().confirmButton->isEnabled());
-    QCOMPARE(f.form().nextButton->text() + f.form().confirmButton->text(), captions);
+    QVERIFY(!designed<QPushButton>(f.form(), "Nextquestion")->isEnabled());
+    QCOMPARE(designed<QPushButton>(f.form(), "confirm")->text()
+                 + designed<QPushButton>(f.form(), "Nextquestion")->text(),
+             captions);
     QCOMPARE(f.fake.boxes.size(), std::size_t(0));
 }
 
@@ -171,17 +180,17 @@ void TestKeyboard::answerSteps()
     QFETCH(bool, confirmEnabled);
     QFETCH(int, refusals);
 
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     for (const QString &key : keys.split(QLatin1Char(' '))) {
         if (key == QLatin1String("click-next"))
-            QTest::mouseClick(f.form().nextButton, Qt::LeftButton);
+            QTest::mouseClick(designed<QPushButton>(f.form(), "confirm"), Qt::LeftButton);
         else
             f.press(key);
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
     QCOMPARE(f.s.Answers[2].value(), 0);
-    QCOMPARE(f.form().confirmButton->isEnabled(), confirmEnabled);
+    QCOMPARE(designed<QPushButton>(f.form(), "Nextquestion")->isEnabled(), confirmEnabled);
     QCOMPARE(f.boxesSaying(kRefused), refusals);
     QCOMPARE(f.fake.beeps, refusals);
 }
@@ -211,40 +220,40 @@ void TestKeyboard::commandKeys()
     QFETCH(bool, timeHidden);
     QFETCH(bool, helpShown);
 
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     f.fake.answerNext(Platform::kNo); // End Section's question: its default answer
     f.press(keys);
     QCOMPARE(f.boxTexts(), boxes);
-    QCOMPARE(f.form().timeLeftLabel->isHidden(), timeHidden);
-    QCOMPARE(f.form().paceLabel->isHidden(), timeHidden);
-    QCOMPARE(!f.form().helpText->isHidden(), helpShown);
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->isHidden(), timeHidden);
+    QCOMPARE(designed<SpokenLabel>(f.form(), "pace")->isHidden(), timeHidden);
+    QCOMPARE(!designed<QPlainTextEdit>(f.form(), "Text2")->isHidden(), helpShown);
     QCOMPARE(f.s.TestRunning.value(), helpShown ? 0 : 1);
     QVERIFY(!f.answerPageShown());
 }
 
 void TestKeyboard::keysNamedInTooltipsAndHelp()
 {
-    KeyedTestWindow f;
-    TestWindow &form = f.form();
+    KeyedSectionWindow f;
+    SectionWindow &form = f.form();
     const QList<std::pair<QAbstractButton *, QString>> tips = {
-        {form.circleA, "Choice A (key: A or 1)"},
-        {form.circleE, "Choice E (key: E or 5)"},
-        {form.nextButton, "Press to choose an answer then press confirm (key: N)"},
-        {form.confirmButton, "Press to confirm your answer (key: Enter)"},
-        {form.pauseButton, "Press to Pause, press again to re-start (key: P)"},
-        {form.hideTimeButton, "Hide or Display time (key: T)"},
-        {form.endSectionButton, "End section and go to review page (key: Ctrl+E)"},
-        {form.helpButton, "Pause test and get help (key: F1 or H)"},
+        {designed<QRadioButton>(form, "a"), "Choice A (key: A or 1)"},
+        {designed<QRadioButton>(form, "E"), "Choice E (key: E or 5)"},
+        {designed<QPushButton>(form, "confirm"), "Press to choose an answer then press confirm (key: N)"},
+        {designed<QPushButton>(form, "Nextquestion"), "Press to confirm your answer (key: Enter)"},
+        {designed<QPushButton>(form, "pause"), "Press to Pause, press again to re-start (key: P)"},
+        {designed<QPushButton>(form, "Command2"), "Hide or Display time (key: T)"},
+        {designed<QPushButton>(form, "Command1"), "End section and go to review page (key: Ctrl+E)"},
+        {designed<QPushButton>(form, "helpbutt"), "Pause test and get help (key: F1 or H)"},
     };
     for (const auto &[button, tip] : tips)
         QCOMPARE(button->toolTip(), tip);
     // The captions and places the candidate knows stay as they were.
-    QCOMPARE(form.nextButton->text(), QStringLiteral("Next >>"));
-    QCOMPARE(form.confirmButton->text(), QStringLiteral("Confirm"));
-    QCOMPARE(twips::rect(form.hideTimeButton), QRect(5400, 6120, 1215, 495));
+    QCOMPARE(designed<QPushButton>(form, "confirm")->text(), QStringLiteral("Next >>"));
+    QCOMPARE(designed<QPushButton>(form, "Nextquestion")->text(), QStringLiteral("Confirm"));
+    QCOMPARE(twips::rect(designed<QPushButton>(form, "Command2")), QRect(5400, 6120, 1215, 495));
 
     f.press(QStringLiteral("F1"));
-    const QString help = shownText(form.helpText);
+    const QString help = shownText(designed<QPlainTextEdit>(form, "Text2"));
     QVERIFY(help.contains(QStringLiteral("\n\nKEYBOARD\n\n")));
     QVERIFY(help.contains(QStringLiteral("A to E (or 1 to 5) choose an answer")));
     QVERIFY(help.contains(QStringLiteral("Ctrl+E ends the section")));
@@ -253,7 +262,7 @@ void TestKeyboard::keysNamedInTooltipsAndHelp()
 // A whole section answered with keys alone, then the answer page's grid.
 void TestKeyboard::wholeSectionThenExplanationByKeys()
 {
-    KeyedTestWindow f;
+    KeyedSectionWindow f;
     const QString letters = QStringLiteral("ABCD");
     for (int q = 1; q <= 28; ++q) {
         f.fake.advance(30.0);
@@ -265,9 +274,9 @@ void TestKeyboard::wholeSectionThenExplanationByKeys()
     QVERIFY(f.answerPageShown());
     AnswerPage &page = f.windows->answerPage();
     QVERIFY(activate(&page));
-    QCOMPARE(page.focusWidget(), page.row(1).explainButton);
+    QCOMPARE(page.focusWidget(), gridRow(page, 1).explainButton);
     pressKeys(&page, QStringLiteral("Down Return"));
-    QCOMPARE(page.explanationText->toPlainText(), asShown(explanations::text(f.s, 2)));
+    QCOMPARE(designed<QPlainTextEdit>(page, "expq")->toPlainText(), asShown(explanations::text(f.s, 2)));
     QCOMPARE(page.currentRow(), 2);
 }
 
@@ -294,21 +303,22 @@ void TestKeyboard::gridRows()
     ShownAnswerPage f;
     AnswerPage &page = f.page();
     QVERIFY(activate(&page));
-    const QString first = page.explanationText->toPlainText();
+    const QString first = designed<QPlainTextEdit>(page, "expq")->toPlainText();
     QList<QRect> places;
     for (int q = 1; q <= 28; ++q)
-        places << page.row(q).number->geometry();
+        places << gridRow(page, q).number->geometry();
 
     pressKeys(&page, keys);
     QCOMPARE(page.currentRow(), current);
-    QCOMPARE(page.focusWidget(), page.row(current).explainButton);
-    QCOMPARE(page.explanationText->toPlainText(), explained ? asShown(explanations::text(f.s, explained)) : first);
+    QCOMPARE(page.focusWidget(), gridRow(page, current).explainButton);
+    QCOMPARE(designed<QPlainTextEdit>(page, "expq")->toPlainText(),
+             explained ? asShown(explanations::text(f.s, explained)) : first);
     // The mark: the current row's number alone on light yellow; nothing moved.
     for (int q = 1; q <= 28; ++q) {
-        QCOMPARE(look::background(page.row(q).number), q == current ? look::kLightYellow : look::kButtonFace);
-        QCOMPARE(page.row(q).number->autoFillBackground(), q == current);
-        QCOMPARE(page.row(q).number->geometry(), places[q - 1]);
-        QCOMPARE(page.row(q).number->text(), QString::number(q));
+        QCOMPARE(look::background(gridRow(page, q).number), q == current ? look::kLightYellow : look::kButtonFace);
+        QCOMPARE(gridRow(page, q).number->autoFillBackground(), q == current);
+        QCOMPARE(gridRow(page, q).number->geometry(), places[q - 1]);
+        QCOMPARE(gridRow(page, q).number->text(), QString::number(q));
     }
 }
 
@@ -346,10 +356,11 @@ void TestKeyboard::answerPageCommands()
     for (std::size_t i = before; i < f.fake.boxes.size(); ++i)
         shown << f.fake.boxes[i].text;
     QCOMPARE(shown, boxes);
-    QCOMPARE(page.saveButton->text(), effect == "saved" ? QStringLiteral("Test Saved") : QStringLiteral("Save Test"));
+    QCOMPARE(designed<QPushButton>(page, "Command3")->text(),
+             effect == "saved" ? QStringLiteral("Test Saved") : QStringLiteral("Save Test"));
     QCOMPARE(f.windows->hasPrintWindow(), effect == "print window");
     QCOMPARE(f.fake.printed.size(), std::size_t(effect == "printed" ? 1 : 0));
-    QCOMPARE(page.columnHelpText->isHidden(), effect == "help cleared");
+    QCOMPARE(designed<QPlainTextEdit>(page, "Text2")->isHidden(), effect == "help cleared");
     QCOMPARE(f.fake.ends, 0);
     QVERIFY(page.isVisible());
 }
@@ -376,13 +387,13 @@ void TestKeyboard::introKeys()
     auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
-    QCOMPARE(intro.startButton->toolTip(), QStringLiteral("Start the timed section (key: S)"));
-    QCOMPARE(intro.reviewButton->toolTip(), QStringLiteral("Review a test you saved (key: R)"));
+    QCOMPARE(designed<QPushButton>(intro, "Command4")->toolTip(), QStringLiteral("Start the timed section (key: S)"));
+    QCOMPARE(designed<QPushButton>(intro, "Command1")->toolTip(), QStringLiteral("Review a test you saved (key: R)"));
 
     fake.answerNext(Platform::kNo);
     pressKeys(&intro, keys);
     QCOMPARE(intro.isHidden(), started);
-    QCOMPARE(w.hasTestWindow() && w.testWindow().isVisible(), started);
+    QCOMPARE(w.hasSectionWindow() && w.sectionWindow().isVisible(), started);
     QCOMPARE(s.TestRunning.value(), started ? 1 : 0);
     QStringList shown;
     for (const FakePlatform::Box &b : fake.boxes)
@@ -400,17 +411,18 @@ void TestKeyboard::introTabReachesStartAndReview()
     auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
-    QCOMPARE(intro.focusWidget(), intro.mediumLevel);
+    QCOMPARE(intro.focusWidget(), designed<QRadioButton>(intro, "medium"));
 
     QList<QWidget *> visited;
-    for (int i = 0; i < 12 && !visited.contains(intro.reviewButton); ++i) {
+    for (int i = 0; i < 12 && !visited.contains(designed<QPushButton>(intro, "Command1")); ++i) {
         pressKey(&intro, QStringLiteral("Tab"));
         visited << intro.focusWidget();
     }
-    QVERIFY(visited.contains(intro.startButton));
-    QVERIFY(visited.contains(intro.reviewButton));
-    QVERIFY(visited.indexOf(intro.startButton) < visited.indexOf(intro.reviewButton));
-    QVERIFY(intro.mediumLevel->isChecked());
+    QVERIFY(visited.contains(designed<QPushButton>(intro, "Command4")));
+    QVERIFY(visited.contains(designed<QPushButton>(intro, "Command1")));
+    QVERIFY(visited.indexOf(designed<QPushButton>(intro, "Command4"))
+            < visited.indexOf(designed<QPushButton>(intro, "Command1")));
+    QVERIFY(designed<QRadioButton>(intro, "medium")->isChecked());
     QCOMPARE(int(s.PaceSchedule[1]), 110); // Medium
 
     // Space presses the button in focus: Review's question.

@@ -1,7 +1,7 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/topic.h"
@@ -178,8 +178,8 @@ private slots:
     void csvFollowsTheRecord();
     void cancelledDialogWritesNothing();
     void printsOnTheDefaultPrinter();
-    void endingFromTheTestWindow_data();
-    void endingFromTheTestWindow();
+    void endingFromTheSectionWindow_data();
+    void endingFromTheSectionWindow();
     void afterAReviewOfAPriorTest();
 };
 
@@ -482,7 +482,7 @@ void TestPacingWindow::printsOnTheDefaultPrinter()
     QCOMPARE(shown.fake.boxes[0].text, QStringLiteral("Nothing was printed: ") + shown.fake.printError);
 }
 
-void TestPacingWindow::endingFromTheTestWindow_data()
+void TestPacingWindow::endingFromTheSectionWindow_data()
 {
     QTest::addColumn<int>("answered");
     QTest::addColumn<bool>("endSection");
@@ -494,12 +494,12 @@ void TestPacingWindow::endingFromTheTestWindow_data()
 }
 
 // The ending and the level come from the windows themselves: the level set
-// where the intro window would set it, the ending by the test window.
-void TestPacingWindow::endingFromTheTestWindow()
+// where the intro window would set it, the ending by the section window.
+void TestPacingWindow::endingFromTheSectionWindow()
 {
     QFETCH(int, answered);
     QFETCH(bool, endSection);
-    TestWindowFixture f(2, 1, 12000, SkillLevel::High);
+    SectionFixture f(2, 1, 12000, SkillLevel::High);
     f.tick();
     for (int q = 1; q <= answered; ++q) {
         f.tick();
@@ -508,12 +508,12 @@ void TestPacingWindow::endingFromTheTestWindow()
     }
     if (endSection) {
         f.fake.answerNext(Platform::kYes);
-        f.form().endSectionButton->click();
+        designed<QPushButton>(f.form(), "Command1")->click();
     } else if (answered < 28) {
         f.runFor(2700, 30);
     }
     QVERIFY(f.answerPageShown());
-    QTest::mouseClick(f.windows->answerPage().pacingButton, Qt::LeftButton);
+    QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     QVERIFY(f.windows->hasPacingWindow() && f.windows->pacingWindow().isVisible());
 
     const review::PacingReplay &r = f.windows->pacingWindow().replay();
@@ -540,9 +540,9 @@ void TestPacingWindow::afterAReviewOfAPriorTest()
     w.splash()->closeTimerElapsed();
     QCOMPARE(w.facts.level, std::optional(SkillLevel::Medium)); // in force on the intro window
     fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
     QVERIFY(w.answerPage().isVisible());
-    QTest::mouseClick(w.answerPage().pacingButton, Qt::LeftButton);
+    QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
 
     PacingWindow &window = w.pacingWindow();
     QVERIFY(window.isVisible());

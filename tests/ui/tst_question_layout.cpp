@@ -1,13 +1,13 @@
-#include "support/designed.h"
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
+#include "ui/designed_control.h"
 
 #include "ui/shape.h"
 #include "ui/twips.h"
 
 #include <QTest>
 
-// Where the test window puts its controls, question by question, on large
+// Where the section window puts its controls, question by question, on large
 // (12000 twips) and small (9600 twips) screens. Each case walks the section
 // from question 1, since the figure questions keep what the question before
 // them set.
@@ -138,7 +138,7 @@ void TestQuestionLayout::placement()
     QFETCH(QRect, rect);
     QFETCH(bool, shown);
 
-    TestWindowFixture f(kind, testNumber, screen);
+    SectionFixture f(kind, testNumber, screen);
     for (int q = 1; q <= question; ++q)
         f.showQuestion(q);
     const QWidget *w = designed(f.form(), control);
@@ -183,15 +183,15 @@ void TestQuestionLayout::figureColour()
     QFETCH(unsigned, rectangle);
     QFETCH(unsigned, circle);
 
-    TestWindowFixture f(kind, testNumber, screen);
+    SectionFixture f(kind, testNumber, screen);
     f.showQuestion(1);
     f.s.SetOffset = sets * f.s.SetSize;
     for (int q = 2; q <= question; ++q)
         f.showQuestion(q);
-    QCOMPARE(f.form().figureRectangle->fillColor(), rectangle);
-    QCOMPARE(f.form().figureSemicircle->fillColor(), circle);
-    QCOMPARE(f.form().figureRectangle->kind(), Shape::Kind::Rectangle);
-    QCOMPARE(f.form().figureSemicircle->kind(), Shape::Kind::Circle);
+    QCOMPARE(designed<Shape>(f.form(), "Shape1")->fillColor(), rectangle);
+    QCOMPARE(designed<Shape>(f.form(), "Shape2")->fillColor(), circle);
+    QCOMPARE(designed<Shape>(f.form(), "Shape1")->kind(), Shape::Kind::Rectangle);
+    QCOMPARE(designed<Shape>(f.form(), "Shape2")->kind(), Shape::Kind::Circle);
 }
 
 void TestQuestionLayout::loadStep_data()
@@ -222,19 +222,19 @@ void TestQuestionLayout::loadStep()
     QFETCH(QString, blankLine);
     QFETCH(int, shapeLeft);
 
-    TestWindowFixture f(kind, 1, screen);
-    TestWindow &form = f.form();
+    SectionFixture f(kind, 1, screen);
+    SectionWindow &form = f.form();
     QCOMPARE(f.s.LineBreak, QStringLiteral("\r"));
     QCOMPARE(f.s.BlankLine, blankLine);
-    for (QPlainTextEdit *box : form.choiceBoxes()) {
+    for (QPlainTextEdit *box : choiceBoxes(form)) {
         QCOMPARE(box->font().pointSizeF(), answerPoints);
         QCOMPARE(box->font().bold(), bold);
     }
-    QCOMPARE(form.stemBox->font().bold(), bold);
-    QCOMPARE(form.comparisonStemBox->font().bold(), bold);
-    QCOMPARE(form.stemBox->font().pointSizeF(), 9.75);
-    QCOMPARE(twips::rect(form.figureRectangle).x(), shapeLeft);
-    QCOMPARE(twips::rect(form.figureSemicircle).x(), shapeLeft);
+    QCOMPARE(designed<QPlainTextEdit>(form, "Questiontext")->font().bold(), bold);
+    QCOMPARE(designed<QPlainTextEdit>(form, "questiontext2")->font().bold(), bold);
+    QCOMPARE(designed<QPlainTextEdit>(form, "Questiontext")->font().pointSizeF(), 9.75);
+    QCOMPARE(twips::rect(designed<Shape>(form, "Shape1")).x(), shapeLeft);
+    QCOMPARE(twips::rect(designed<Shape>(form, "Shape2")).x(), shapeLeft);
 
     f.tick(); // every running tick puts the test's line break in force before the fill
     QCOMPARE(f.s.LineBreak, QStringLiteral("\r\n"));
@@ -262,12 +262,12 @@ void TestQuestionLayout::passageBox()
     QFETCH(int, question);
     QFETCH(QString, text);
 
-    TestWindowFixture f(kind, 1, screen);
+    SectionFixture f(kind, 1, screen);
     for (int n : {2, 8, 12, 22, 32})
         f.s.PassageText[std::size_t(n)] = QStringLiteral("Passage %1").arg(n);
     f.showQuestion(question);
-    QCOMPARE(shownText(f.form().passageBox), text);
-    QVERIFY(!f.form().passageBox->isHidden());
+    QCOMPARE(shownText(designed<QPlainTextEdit>(f.form(), "rcbox")), text);
+    QVERIFY(!designed<QPlainTextEdit>(f.form(), "rcbox")->isHidden());
 }
 
 void TestQuestionLayout::insideTheWindow_data()
@@ -286,16 +286,16 @@ void TestQuestionLayout::insideTheWindow()
 
     // On every question the visible controls, and the help page, stand
     // inside the window, and the window fits the screen.
-    TestWindowFixture f(kind, 1, screen);
-    TestWindow &form = f.form();
+    SectionFixture f(kind, 1, screen);
+    SectionWindow &form = f.form();
     const QRect client = twips::rect(&form);
     QVERIFY(client.width() <= screen - 2 * 60); // room for a window frame
     for (int q = 1; q <= f.s.SetSize; ++q) {
         f.showQuestion(q);
         for (const QWidget *w : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (w->isHidden() && w != form.helpText)
+            if (w->isHidden() && w != designed<QPlainTextEdit>(form, "Text2"))
                 continue;
-            if (w == form.timeLeftLabel) // designed to start left of the edge
+            if (w == designed<SpokenLabel>(form, "TIMELEFT")) // designed to start left of the edge
                 continue;
             QVERIFY2(client.contains(twips::rect(w)),
                      qPrintable(QStringLiteral("question %1: %2").arg(q).arg(w->objectName())));

@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
@@ -65,10 +65,10 @@ struct Run {
     void review(int answer)
     {
         fake.answerNext(answer);
-        QTest::mouseClick(w.introWindow().reviewButton, Qt::LeftButton);
+        QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
     }
 
-    // The end of a section: the test window's bank, then the answer page.
+    // The end of a section: the section window's bank, then the answer page.
     void endSection(Record r)
     {
         fill(s, r);
@@ -144,7 +144,7 @@ void TestSaveAndReview::roundTrip()
     later.review(Platform::kYes);
     QVERIFY(!later.w.introWindow().isVisible());
     QVERIFY(later.w.hasAnswerPage() && later.w.answerPage().isVisible());
-    QVERIFY(!later.w.hasTestWindow());
+    QVERIFY(!later.w.hasSectionWindow());
     QCOMPARE(int(later.s.TestRunning), 0);
     QCOMPARE(later.s.BlankLine, separators::kCrLf);
     QCOMPARE(later.s.LineBreak, separators::kCrLf);

@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/access/spoken.h"
@@ -44,9 +44,9 @@ void TestScreenReader::choiceCircles_data()
 void TestScreenReader::choiceCircles()
 {
     QFETCH(int, choice);
-    TestWindowFixture f;
-    TestWindow &form = f.form();
-    QRadioButton *circle = form.circleButtons()[std::size_t(choice - 1)];
+    SectionFixture f;
+    SectionWindow &form = f.form();
+    QRadioButton *circle = circleButtons(form)[std::size_t(choice - 1)];
     const std::array<const Session::PerItem<QString> *, 5> texts = {&f.s.ChoiceA, &f.s.ChoiceB, &f.s.ChoiceC,
                                                                     &f.s.ChoiceD, &f.s.ChoiceE};
     for (int q : {1, 2}) {
@@ -62,8 +62,8 @@ void TestScreenReader::choiceCircles()
 // clock's value says the time throughout and changes once a second at most.
 void TestScreenReader::clockReadsTheTimeNotTheBlink()
 {
-    TestWindowFixture f;
-    QLabel *clock = f.form().timeLeftLabel;
+    SectionFixture f;
+    QLabel *clock = designed<SpokenLabel>(f.form(), "TIMELEFT");
     f.showQuestion(1);
     QCOMPARE(read(clock, QAccessible::Name), QStringLiteral("Time left"));
     QCOMPARE(read(clock, QAccessible::Value), QStringLiteral("44 minutes"));
@@ -103,23 +103,23 @@ void TestScreenReader::clockReadsTheTimeNotTheBlink()
 
 void TestScreenReader::pauseBannerReadsSteadily()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QSet<QString> captions;
     for (int i = 0; i < 8; ++i) { // blank on the even seconds of the time of day
         f.runFor(0.5, 0.5);
-        captions << form.pauseBanner->text();
-        QCOMPARE(read(form.pauseBanner, QAccessible::Name), QStringLiteral("test is paused"));
+        captions << designed<QLabel>(form, "pauseflash")->text();
+        QCOMPARE(read(designed<QLabel>(form, "pauseflash"), QAccessible::Name), QStringLiteral("test is paused"));
     }
     QCOMPARE(captions.size(), 2); // it blinked
 }
 
 void TestScreenReader::paceGuide()
 {
-    TestWindowFixture f;
-    SpokenLabel *pace = f.form().paceLabel;
+    SectionFixture f;
+    SpokenLabel *pace = designed<SpokenLabel>(f.form(), "pace");
     f.showQuestion(1);
     QCOMPARE(read(pace, QAccessible::Name), QStringLiteral("Pace guide: question 1"));
     QCOMPARE(read(pace, QAccessible::Value), QStringLiteral("1.0"));
@@ -132,35 +132,37 @@ void TestScreenReader::paceGuide()
 
 void TestScreenReader::everyControlNamedAndDescribed()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
-    QList<QWidget *> controls = {
-        form.timeLeftLabel, form.paceLabel,     form.stemBox,     form.comparisonStemBox, form.passageBox,
-        form.nextButton,    form.confirmButton, form.pauseButton, form.hideTimeButton,    form.endSectionButton,
-        form.helpButton,    form.helpText,      form.pauseBanner, form.sectionNameLabel,  form.questionNumberLabel};
-    for (QRadioButton *circle : form.circleButtons())
+    QList<QWidget *> controls;
+    const auto add = [&controls](const auto &window, std::initializer_list<const char *> names) {
+        for (const char *name : names)
+            controls << designed(window, QLatin1String(name));
+    };
+    add(form,
+        {"TIMELEFT", "pace", "Questiontext", "questiontext2", "rcbox", "confirm", "Nextquestion", "pause", "Command2",
+         "Command1", "helpbutt", "Text2", "pauseflash", "sectionname", "Questnum"});
+    for (QRadioButton *circle : circleButtons(form))
         controls << circle;
-    for (QPlainTextEdit *box : form.choiceBoxes())
+    for (QPlainTextEdit *box : choiceBoxes(form))
         controls << box;
 
     IntroWindow &intro = f.windows->introWindow();
-    controls << intro.startButton << intro.reviewButton << intro.instructionsButton << intro.aboutButton
-             << intro.howToBuyButton << intro.highLevel << intro.mediumLevel << intro.lowLevel << intro.pageText;
+    add(intro, {"Command4", "Command1", "helpbutt", "cadentorbutt", "hintsbutt", "high", "medium", "low", "Text2"});
 
     f.s.CurrentQuestion = 29;
     AnswerPage &page = f.windows->answerPage();
-    const AnswerPage::Row &row = page.row(3);
-    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton << page.scoreBox
-             << page.explanationText << page.columnHelpText << page.helpButton << page.saveButton
-             << page.printTextButton << page.printScreenButton << page.quitButton << page.getMoreButton;
+    const GridRow &row = gridRow(page, 3);
+    controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton;
+    add(page, {"Text1", "expq", "Text2", "Command2", "Command3", "Command4", "Command5", "Command1", "getmore"});
 
     for (QWidget *w : controls) {
         QVERIFY2(!read(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!read(w, QAccessible::Description).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(read(form.nextButton, QAccessible::Name), QStringLiteral("Next"));
-    QCOMPARE(read(page.saveButton, QAccessible::Description),
+    QCOMPARE(read(designed<QPushButton>(form, "confirm"), QAccessible::Name), QStringLiteral("Next"));
+    QCOMPARE(read(designed<QPushButton>(page, "Command3"), QAccessible::Description),
              QStringLiteral("Save this test to review it later (key: Ctrl+S)"));
 }
 
@@ -190,7 +192,7 @@ void TestScreenReader::gridRowSentence()
     QFETCH(double, ratio);
     QFETCH(QString, sentence);
 
-    TestWindowFixture f;
+    SectionFixture f;
     f.s.CurrentQuestion = 29;
     constexpr std::size_t q = 5;
     f.s.BankIndex[q] = 33;
@@ -202,7 +204,7 @@ void TestScreenReader::gridRowSentence()
         f.s.SpentSeconds[q] = seconds;
         f.s.TimeRatio[q] = ratio;
     }
-    const AnswerPage::Row &row = f.windows->answerPage().row(int(q));
+    const GridRow &row = gridRow(f.windows->answerPage(), int(q));
     for (QWidget *cell : {static_cast<QWidget *>(row.yourAnswer), static_cast<QWidget *>(row.rightAnswer),
                           static_cast<QWidget *>(row.time), static_cast<QWidget *>(row.explainButton)})
         QCOMPARE(read(cell, QAccessible::Name), sentence);

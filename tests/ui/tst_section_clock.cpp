@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/section/pacing.h"
@@ -78,13 +78,13 @@ void TestSectionClock::pauseFlash()
 
     // On the window: help stops the clock and shows the flash label; every
     // stopped tick sets its caption from the clock.
-    TestWindowFixture f(2, 1, 12000, SkillLevel::Medium, 36000.25);
+    SectionFixture f(2, 1, 12000, SkillLevel::Medium, 36000.25);
     f.tick();
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.clock = clock;
     f.tick();
-    QCOMPARE(f.form().pauseBanner->text(), caption);
-    QVERIFY(!f.form().pauseBanner->isHidden());
+    QCOMPARE(designed<QLabel>(f.form(), "pauseflash")->text(), caption);
+    QVERIFY(!designed<QLabel>(f.form(), "pauseflash")->isHidden());
 }
 
 void TestSectionClock::paceFigure_data()
@@ -135,11 +135,11 @@ void TestSectionClock::expiresOnTime_data()
 void TestSectionClock::expiresOnTime()
 {
     QFETCH(double, start);
-    TestWindowFixture f(2, 1, 12000, SkillLevel::Medium, start);
+    SectionFixture f(2, 1, 12000, SkillLevel::Medium, start);
     f.tick();
     f.runFor(2697.0, 3.0); // every 3 s, past midnight for the late start
     QVERIFY(f.fake.boxes.empty());
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" "));
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" "));
     QVERIFY(!f.answerPageShown());
 
     f.fake.advance(0.01);
@@ -151,7 +151,7 @@ void TestSectionClock::expiresOnTime()
     QCOMPARE(f.s.TestRunning.value(), 0);
     QVERIFY(f.form().isHidden());
     QVERIFY(f.answerPageShown());
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 0: 01")); // keeps its last value
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 0: 01")); // keeps its last value
 
     f.runFor(10.0); // the hidden window's ticks end nothing again
     QCOMPARE(f.boxesSaying(QStringLiteral("Time has expired!")), 1);
@@ -161,29 +161,29 @@ namespace {
 
 // What stops or disturbs the clock for `seconds`, in which the clock moves
 // with no tick (a box's seconds pass inside the box).
-using Interruption = void (*)(TestWindowFixture &, double seconds);
+using Interruption = void (*)(SectionFixture &, double seconds);
 
-void noInterruption(TestWindowFixture &, double) {}
-void pause(TestWindowFixture &f, double seconds)
+void noInterruption(SectionFixture &, double) {}
+void pause(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    f.form().pauseButton->click();
+    designed<QPushButton>(f.form(), "pause")->click();
     f.fake.whileBoxOpen = nullptr;
 }
-void help(TestWindowFixture &f, double seconds)
+void help(SectionFixture &f, double seconds)
 {
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
     f.fake.advance(seconds);
     f.tick();
-    f.form().helpButton->click();
+    designed<QPushButton>(f.form(), "helpbutt")->click();
 }
-void endSectionNo(TestWindowFixture &f, double seconds)
+void endSectionNo(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    f.form().endSectionButton->click();
+    designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 }
-void clockSet(TestWindowFixture &f, double seconds)
+void clockSet(SectionFixture &f, double seconds)
 {
     f.fake.advance(seconds);
 }
@@ -232,7 +232,7 @@ void TestSectionClock::midnight()
     QFETCH(double, elapsed);
     QFETCH(int, dayOffset);
 
-    TestWindowFixture f(2, 1, 12000, SkillLevel::Medium, start);
+    SectionFixture f(2, 1, 12000, SkillLevel::Medium, start);
     f.tick();
     f.runFor(runBefore);
     interruption(f, interrupted);

@@ -1,4 +1,5 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"
@@ -54,12 +55,12 @@ void TestSplash::titleHeightAndButtons()
     w.start();
     SplashWindow *splash = w.splash();
     QVERIFY(splash && splash->isVisible());
-    QCOMPARE(splash->titleLabel->text(), title);
+    QCOMPARE(designed<QLabel>(*splash, "Label1")->text(), title);
     QCOMPARE(twips::rect(splash).height(), height);
-    for (QPushButton *b : splash->greenButtons)
-        QCOMPARE(b->isVisible(), greenButtons);
-    QCOMPARE(splash->closeTimer->interval(), 5500);
-    QVERIFY(splash->closeTimer->isActive());
+    for (int i = 1; i <= 9; ++i)
+        QCOMPARE(designed<QPushButton>(*splash, QStringLiteral("grebut%1").arg(i))->isVisible(), greenButtons);
+    QCOMPARE(designed<QTimer>(*splash, "Timer1")->interval(), 5500);
+    QVERIFY(designed<QTimer>(*splash, "Timer1")->isActive());
 }
 
 void TestSplash::platformLabelNamesTheSystem()
@@ -73,9 +74,10 @@ void TestSplash::platformLabelNamesTheSystem()
     w.start();
     const SplashWindow *splash = w.splash();
     QVERIFY(splash);
-    QCOMPARE(splash->platformLabel->text(), fake.system);
-    QCOMPARE(twips::rect(splash->platformLabel), QRect(1700, 1350, 5200, 300));
-    QCOMPARE(splash->platformLabel->font(), splash->font());
+    const QLabel *platformLabel = designed<QLabel>(*splash, "lblPlatform");
+    QCOMPARE(platformLabel->text(), fake.system);
+    QCOMPARE(twips::rect(platformLabel), QRect(1700, 1350, 5200, 300));
+    QCOMPARE(platformLabel->font(), splash->font());
 }
 
 namespace {
@@ -91,11 +93,11 @@ void anyKey(SplashWindow &splash)
 }
 void keyOnGreenButton(SplashWindow &splash)
 {
-    QTest::keyClick(splash.greenButtons[2], Qt::Key_Return);
+    QTest::keyClick(designed<QPushButton>(splash, "grebut3"), Qt::Key_Return);
 }
 void clickFirstGreenButton(SplashWindow &splash)
 {
-    QTest::mouseClick(splash.greenButtons[0], Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(splash, "grebut1"), Qt::LeftButton);
 }
 
 } // namespace
@@ -126,7 +128,7 @@ void TestSplash::waysOut()
 
     QVERIFY(w.introWindow().isVisible());
     QVERIFY(!splash->isVisible());
-    QVERIFY(!splash->closeTimer->isActive());
+    QVERIFY(!designed<QTimer>(*splash, "Timer1")->isActive());
     w.introWindow().hide();
     splash->closeTimerElapsed(); // late second way out
     QVERIFY(!w.introWindow().isVisible());
@@ -143,14 +145,14 @@ void TestSplash::greenButtonFourShowsTheMessage()
     Windows w(s, fake, {SectionKind::GreMath, 0});
     w.start();
     SplashWindow *splash = w.splash();
-    QTest::mouseClick(splash->greenButtons[3], Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(*splash, "grebut4"), Qt::LeftButton);
     QCOMPARE(fake.boxes.size(), std::size_t(1));
     QCOMPARE(fake.boxes[0].text, QStringLiteral("Press the green buttons to view each question's explanation"));
     QCOMPARE(fake.boxes[0].title, QStringLiteral("Explanations"));
     QCOMPARE(fake.boxes[0].style, Platform::BoxStyle::Information);
     QVERIFY(splash->isVisible());
-    QVERIFY(splash->closeTimer->isActive());
-    QTest::mouseClick(splash->greenButtons[6], Qt::LeftButton); // the others do nothing
+    QVERIFY(designed<QTimer>(*splash, "Timer1")->isActive());
+    QTest::mouseClick(designed<QPushButton>(*splash, "grebut7"), Qt::LeftButton); // the others do nothing
     QVERIFY(splash->isVisible());
     QCOMPARE(fake.boxes.size(), std::size_t(1));
     QVERIFY(!w.introWindow().isVisible());

@@ -1,5 +1,6 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/tenths_print.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"
@@ -60,10 +61,12 @@ void TestStartup::deliveredBuild()
     QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
 
     IntroWindow &f = w.introWindow();
-    QCOMPARE(f.titleLabel->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
-    QVERIFY(f.howToBuyButton->isHidden());
-    QVERIFY(f.pageText->toPlainText().startsWith(QStringLiteral("GRE Instructions\n\nHOW TO ANSWER QUESTIONS")));
-    QVERIFY(f.pageText->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
+    QCOMPARE(designed<QLabel>(f, "Label1")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    QVERIFY(designed<QPushButton>(f, "hintsbutt")->isHidden());
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")
+                ->toPlainText()
+                .startsWith(QStringLiteral("GRE Instructions\n\nHOW TO ANSWER QUESTIONS")));
+    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
     QVERIFY(!f.isVisible()); // hidden while the splash is up
     QVERIFY(w.splash() && w.splash()->isVisible());
 }
@@ -105,13 +108,13 @@ void TestStartup::configurations()
     Windows w(s, fake, {SectionKind(kind), number});
     w.start();
     IntroWindow &f = w.introWindow();
-    QCOMPARE(f.titleLabel->text(), title);
-    QCOMPARE(f.howToBuyButton->isHidden(), !howToBuy);
+    QCOMPARE(designed<QLabel>(f, "Label1")->text(), title);
+    QCOMPARE(designed<QPushButton>(f, "hintsbutt")->isHidden(), !howToBuy);
     QCOMPARE(int(s.GmatQuantFirstTest), howToBuy ? 1 : 0);
     QCOMPARE(s.QuestionWeight[3].value(), weight3);
     QCOMPARE(int(s.OfferMoreOnQuit), 0);
 
-    const QString text = f.pageText->toPlainText();
+    const QString text = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
     QVERIFY(text.startsWith(kind < 2 ? QStringLiteral("GMAT Instructions") : QStringLiteral("GRE Instructions")));
     QVERIFY(text.contains(QStringLiteral("TIMING")));
     // The short start-up text of GRE Verbal and Analytical stops after timing.
@@ -139,7 +142,7 @@ void TestStartup::splashFirst()
     int afterSplash = 0;
     w.startSplashFirst([&afterSplash] { ++afterSplash; });
     QVERIFY(w.splash() && w.splash()->isVisible());
-    QCOMPARE(w.splash()->titleLabel->text(), QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    QCOMPARE(designed<QLabel>(*w.splash(), "Label1")->text(), QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     QCOMPARE(madeWindows<IntroWindow>(), 0);
 
     if (keyBeforePaint) {
@@ -154,7 +157,7 @@ void TestStartup::splashFirst()
     QCOMPARE(int(s.ScreenWidth), 12000);
     QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
     IntroWindow &f = w.introWindow();
-    QCOMPARE(f.titleLabel->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    QCOMPARE(designed<QLabel>(f, "Label1")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
     if (!keyBeforePaint) {
         QVERIFY(!f.isVisible());
         w.splash()->closeTimerElapsed();

@@ -1,4 +1,4 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
 #include "core/section/tick_schedule.h"
@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-// When the test window ticks: only when its result can change, yet every
+// When the section window ticks: only when its result can change, yet every
 // caption, figure and box at the same millisecond as a tick every
 // millisecond would show it.
 class TestTickWakes : public QObject {
@@ -33,7 +33,7 @@ const QString kPausedPrefix = QStringLiteral("Test is now paused");
 // change on the screen noted with the millisecond it appeared on.
 class ScriptedRun {
 public:
-    explicit ScriptedRun(TestWindow::TickMode mode) : f(2, 1, 12000, SkillLevel::Medium, kTwoMinutesToMidnight)
+    explicit ScriptedRun(SectionWindow::TickMode mode) : f(2, 1, 12000, SkillLevel::Medium, kTwoMinutesToMidnight)
     {
         // Eight minutes instead of 45: the last five come after three.
         f.s.SectionSeconds = 479;
@@ -43,7 +43,7 @@ public:
         note();
     }
 
-    TestWindowFixture f;
+    SectionFixture f;
     QStringList record;
 
     // Runs the timers up to `ms` on the fake desktop's count, then `action`.
@@ -65,24 +65,27 @@ public:
     // What a candidate can see, and what CONFIRM recorded.
     void note()
     {
-        TestWindow &w = f.form();
-        see(QStringLiteral("time"), w.timeLeftLabel->text());
-        see(QStringLiteral("pace"), w.paceLabel->text());
-        see(QStringLiteral("time and pace shown"), shown(w.timeLeftLabel) + shown(w.paceLabel));
-        see(QStringLiteral("start note, section name shown"), shown(w.startLabel) + shown(w.sectionNameLabel));
-        see(QStringLiteral("section name"), w.sectionNameLabel->text());
-        see(QStringLiteral("question"), w.questionNumberLabel->text());
-        see(QStringLiteral("flash"), w.pauseBanner->text());
-        see(QStringLiteral("flash, help shown"), shown(w.pauseBanner) + shown(w.helpText));
+        SectionWindow &w = f.form();
+        see(QStringLiteral("time"), designed<SpokenLabel>(w, "TIMELEFT")->text());
+        see(QStringLiteral("pace"), designed<SpokenLabel>(w, "pace")->text());
+        see(QStringLiteral("time and pace shown"),
+            shown(designed<SpokenLabel>(w, "TIMELEFT")) + shown(designed<SpokenLabel>(w, "pace")));
+        see(QStringLiteral("start note, section name shown"),
+            shown(designed<QLabel>(w, "startlabel")) + shown(designed<QLabel>(w, "sectionname")));
+        see(QStringLiteral("section name"), designed<QLabel>(w, "sectionname")->text());
+        see(QStringLiteral("question"), designed<QLabel>(w, "Questnum")->text());
+        see(QStringLiteral("flash"), designed<QLabel>(w, "pauseflash")->text());
+        see(QStringLiteral("flash, help shown"),
+            shown(designed<QLabel>(w, "pauseflash")) + shown(designed<QPlainTextEdit>(w, "Text2")));
         see(QStringLiteral("buttons"),
-            w.hideTimeButton->text() + u'|' + w.helpButton->text() + u'|'
-                + QString::number(w.confirmButton->isEnabled()));
+            designed<QPushButton>(w, "Command2")->text() + u'|' + designed<QPushButton>(w, "helpbutt")->text() + u'|'
+                + QString::number(designed<QPushButton>(w, "Nextquestion")->isEnabled()));
         see(QStringLiteral("window, answer page shown"), shown(&w) + QString::number(f.answerPageShown()));
         // The stem box's text only when it was set again: reading it is slow.
-        const int revision = w.stemBox->document()->revision();
+        const int revision = designed<QPlainTextEdit>(w, "Questiontext")->document()->revision();
         if (revision != stemRevision_) {
             stemRevision_ = revision;
-            see(QStringLiteral("stem"), w.stemBox->toPlainText());
+            see(QStringLiteral("stem"), designed<QPlainTextEdit>(w, "Questiontext")->toPlainText());
         }
         if (f.fake.boxes.size() != boxesSeen_) {
             boxesSeen_ = f.fake.boxes.size();
@@ -123,7 +126,7 @@ private:
             at(f.fake.timerMs + 777); // and Yes
         } else if (box.text == kExpired) {
             at(f.fake.timerMs + 2000);
-            click(f.form().circleA); // a box's window takes no clicks
+            click(designed<QRadioButton>(f.form(), "a")); // a box's window takes no clicks
             at(f.fake.timerMs + 300);
         } else {
             at(f.fake.timerMs + 500); // the answer page's own note
@@ -142,36 +145,36 @@ private:
 // time of day, when the stopped clock's flash blanks.
 void runScript(ScriptedRun &r, const QString &ending)
 {
-    TestWindow &w = r.f.form();
-    r.at(25'300, [&] { r.click(w.circleB); });
-    r.at(27'100, [&] { r.click(w.nextButton); });
-    r.at(31'650, [&] { r.click(w.confirmButton); });
-    r.at(40'250, [&] { r.click(w.confirmButton); }); // no choice: refused
-    r.at(50'300, [&] { r.click(w.circleD); });
-    r.at(51'900, [&] { r.click(w.nextButton); });
-    r.at(52'100, [&] { r.click(w.confirmButton); }); // a tenth of a second past a whole second
+    SectionWindow &w = r.f.form();
+    r.at(25'300, [&] { r.click(designed<QRadioButton>(w, "b")); });
+    r.at(27'100, [&] { r.click(designed<QPushButton>(w, "confirm")); });
+    r.at(31'650, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
+    r.at(40'250, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // no choice: refused
+    r.at(50'300, [&] { r.click(designed<QRadioButton>(w, "D")); });
+    r.at(51'900, [&] { r.click(designed<QPushButton>(w, "confirm")); });
+    r.at(52'100, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // a tenth of a second past a whole second
     r.pauseMs = 12'345;
-    r.at(61'200, [&] { r.click(w.pauseButton); });
-    r.at(80'777, [&] { r.click(w.helpButton); });
-    r.at(85'000, [&] { r.click(w.circleC); });
-    r.at(85'500, [&] { r.click(w.nextButton); });
-    r.at(86'001, [&] { r.click(w.confirmButton); }); // refused: the clock stands
-    r.at(90'900, [&] { r.click(w.helpButton); });
-    r.at(91'950, [&] { r.click(w.confirmButton); });
-    r.at(100'050, [&] { r.click(w.hideTimeButton); });
-    r.at(170'000, [&] { r.click(w.hideTimeButton); });
-    r.at(175'432, [&] { r.click(w.circleA); });
-    r.at(175'433, [&] { r.click(w.nextButton); });
-    r.at(176'999, [&] { r.click(w.confirmButton); });
+    r.at(61'200, [&] { r.click(designed<QPushButton>(w, "pause")); });
+    r.at(80'777, [&] { r.click(designed<QPushButton>(w, "helpbutt")); });
+    r.at(85'000, [&] { r.click(designed<QRadioButton>(w, "C")); });
+    r.at(85'500, [&] { r.click(designed<QPushButton>(w, "confirm")); });
+    r.at(86'001, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // refused: the clock stands
+    r.at(90'900, [&] { r.click(designed<QPushButton>(w, "helpbutt")); });
+    r.at(91'950, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
+    r.at(100'050, [&] { r.click(designed<QPushButton>(w, "Command2")); });
+    r.at(170'000, [&] { r.click(designed<QPushButton>(w, "Command2")); });
+    r.at(175'432, [&] { r.click(designed<QRadioButton>(w, "a")); });
+    r.at(175'433, [&] { r.click(designed<QPushButton>(w, "confirm")); });
+    r.at(176'999, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
     r.pauseMs = 3'210;
-    r.at(230'123, [&] { r.click(w.pauseButton); });
+    r.at(230'123, [&] { r.click(designed<QPushButton>(w, "pause")); });
     if (ending == QLatin1String("time out")) {
         r.at(520'000); // the time runs out on the way
         return;
     }
     r.f.fake.answerNext(Platform::kYes);
     if (ending == QLatin1String("End Section"))
-        r.at(240'523, [&] { r.click(w.endSectionButton); });
+        r.at(240'523, [&] { r.click(designed<QPushButton>(w, "Command1")); });
     else
         r.at(240'523, [&] { w.close(); });
     r.at(250'000);
@@ -193,9 +196,9 @@ void TestTickWakes::sameScreenEitherWay()
     QFETCH(QString, ending);
     QFETCH(QString, endingBox);
 
-    ScriptedRun every(TestWindow::TickMode::EveryMillisecond);
+    ScriptedRun every(SectionWindow::TickMode::EveryMillisecond);
     runScript(every, ending);
-    ScriptedRun onChange(TestWindow::TickMode::OnChange);
+    ScriptedRun onChange(SectionWindow::TickMode::OnChange);
     runScript(onChange, ending);
 
     QCOMPARE(onChange.record, every.record);
@@ -231,10 +234,10 @@ void TestTickWakes::quietClockSleeps_data()
 void TestTickWakes::quietClockSleeps()
 {
     QFETCH(bool, help);
-    TestWindowFixture f;
+    SectionFixture f;
     f.fake.runTimersFor(30'000);
     if (help)
-        f.form().helpButton->click();
+        designed<QPushButton>(f.form(), "helpbutt")->click();
     const int before = f.fake.wakes;
     f.fake.runTimersFor(60'000);
     const int wakes = f.fake.wakes - before;
@@ -245,19 +248,19 @@ void TestTickWakes::quietClockSleeps()
 // wake takes it in.
 void TestTickWakes::clockSetForwardCaughtWithinASecond()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     f.fake.runTimersFor(10'000);
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
     f.fake.clock += 600.0;
     f.fake.runTimersFor(testwin::kLongestSleepMs);
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 34: 00"));
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 34: 00"));
 }
 
 // A window that stood waiting with its clock stopped starts the clock on the
 // next millisecond once the section starts and it shows.
 void TestTickWakes::startShownTicksOnNextMillisecond()
 {
-    TestWindowFixture f;
+    SectionFixture f;
     f.form().hide();
     f.s.TestRunning = 0;
     f.fake.runTimersFor(1'200); // the stopped clock's next wake is 300 ms away
@@ -265,7 +268,7 @@ void TestTickWakes::startShownTicksOnNextMillisecond()
     f.form().show();
     f.fake.runTimersFor(1);
     QCOMPARE(f.s.StartTime.value(), f.fake.clock);
-    QCOMPARE(f.form().timeLeftLabel->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
 }
 
 CADENTOR_UI_TEST_MAIN(TestTickWakes)

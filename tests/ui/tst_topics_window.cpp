@@ -1,4 +1,4 @@
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
 #include "support/window_test_main.h"
@@ -77,7 +77,7 @@ struct Program {
 
     TopicsWindow &openTopics()
     {
-        w.introWindow().historyButton->click();
+        w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton"))->click();
         w.historyWindow().topicsButton->click();
         return w.topicsWindow();
     }

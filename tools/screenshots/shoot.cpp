@@ -4,15 +4,15 @@
 //   cadentor_screenshots OUTDIR             writes the PNGs listed in kShots
 //   cadentor_screenshots --compare A B      compares the PNGs of two folders
 //
-// Every window is driven on the fake desktop of the tests (FakePlatform):
+// Every window is driven on the fake desktop the tests use (FakePlatform):
 // a fixed screen width, a clock that moves only when told, message boxes
 // answered at once, no real timer ever firing (each window's timer is stopped
 // and the event loop never runs), Fusion with Arial 8.25 pt as the program
 // uses. Each picture is QWidget::grab() of the window.
 //
-// Every name of the program's windows, their members and their headers is in
-// the WINDOW ADAPTER section below; the rest of the file only uses Qt and that
-// section's functions.
+// Every name of the program's windows, their controls and their headers is
+// in the WINDOW ADAPTER section below; the rest of the file only uses Qt, the
+// program's Application and that section's functions.
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,7 +26,6 @@
 #include <QPixmap>
 #include <QSet>
 #include <QStringList>
-#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,7 +34,7 @@
 
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
-// (IntroWindow, TestWindow, AnswerPage, PrintWindow, SplashWindow,
+// (IntroWindow, SectionWindow, AnswerPage, PrintWindow, SplashWindow,
 // PacingWindow, HistoryWindow, TopicsWindow, Windows),
 // their members and their header files. After a rename or a move, update
 // this section only.
@@ -43,17 +42,17 @@
 #include "core/history/history_store.h"
 #include "core/saved/saved_test_location.h"
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
 #include "ui/answer_page.h"
+#include "ui/application.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
+#include "ui/section_start.h"
+#include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/test_window.h"
 #include "ui/topics_window.h"
 #include "ui/windows.h"
 
@@ -77,16 +76,16 @@ QString scratchFolder()
 
 // One run of the delivered build (GRE Math, test 1) on the fake desktop.
 struct Run {
-    Session session;
     FakePlatform platform;
-    std::unique_ptr<Windows> windows; // destroyed first
+    ProgramRun program{platform, kDeliveredBuild}; // destroyed first
+    Session &session = program.session;
+    Windows *const windows = &program.windows;
 
     Run(int screenTwips, double clock)
     {
         static int runs = 0;
         platform.screenTwips = screenTwips;
         platform.clock = clock;
-        windows = std::make_unique<Windows>(session, platform, kDeliveredBuild);
         windows->setHistoryPath(scratchFolder() + QStringLiteral("/history-%1.sqlite").arg(++runs));
     }
 };
@@ -127,7 +126,7 @@ QWidget *startProgram(Run &r)
     r.windows->start();
     SplashWindow *splash = r.windows->splash();
     if (splash)
-        splash->closeTimer->stop();
+        designed<QTimer>(*splash, "Timer1")->stop();
     return splash;
 }
 
@@ -138,26 +137,18 @@ QWidget *leaveSplash(Run &r)
     return &r.windows->introWindow();
 }
 
-// A started section as tests/support/test_window_fixture.h makes it: the
-// record as the intro window leaves it after Start at the level given; the
-// fake desktop's timers never run, so only tick() ticks.
+// A started section as the window tests start one: the record as the
+// intro window leaves it after Start at the level given; the fake desktop's
+// timers never run, so only tick() ticks.
 QWidget *startSection(Run &r, int level = 1)
 {
-    Session &s = r.session;
-    configureSession(s, kDeliveredBuild);
-    fillQuestionWeights(s);
-    s.ScreenWidth = r.platform.screenWidthTwips();
-    chooseSkillLevel(s, SkillLevel(level));     // 0 Low, 1 Medium, 2 High
-    r.windows->facts.level = SkillLevel(level); // as the intro window keeps it
-    s.TestRunning = 1;
-    TestWindow &form = r.windows->testWindow();
-    form.show();
-    return &form;
+    ::startSection(*r.windows, SkillLevel(level)); // 0 Low, 1 Medium, 2 High
+    return &r.windows->sectionWindow();
 }
 
 void tick(Run &r)
 {
-    r.windows->testWindow().tick();
+    r.windows->sectionWindow().tick();
 }
 
 void advanceClock(Run &r, double seconds)
@@ -186,68 +177,69 @@ int rightChoice(Run &r)
 // A circle, 1..5 for A..E.
 void choose(Run &r, int choice)
 {
-    r.windows->testWindow().circleButtons()[std::size_t(choice - 1)]->click();
+    static const char *const kCircles[] = {"a", "b", "C", "D", "E"};
+    designed<QRadioButton>(r.windows->sectionWindow(), QLatin1String(kCircles[choice - 1]))->click();
 }
 
 // NEXT, then CONFIRM.
 void confirm(Run &r)
 {
-    r.windows->testWindow().nextButton->click();
-    r.windows->testWindow().confirmButton->click();
+    designed<QPushButton>(r.windows->sectionWindow(), "confirm")->click();      // NEXT
+    designed<QPushButton>(r.windows->sectionWindow(), "Nextquestion")->click(); // CONFIRM
 }
 
 // End Section, answered Yes: the answer page (its own notice answered OK).
 QWidget *endSection(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->testWindow().endSectionButton->click();
+    designed<QPushButton>(r.windows->sectionWindow(), "Command1")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The answer page's help button ("Clear Help" / "How to use this page").
 void pressHelpButton(Run &r)
 {
-    r.windows->answerPage().helpButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command2")->click();
 }
 
 // The answer page's green explanation button of question q.
 void pressExplanation(Run &r, int q)
 {
-    r.windows->answerPage().row(q).explainButton->click();
+    designed<QPushButton>(r.windows->answerPage(), AnswerPage::gridControlName("exp", q))->click();
 }
 
 // Print Text Area: the print window.
 QWidget *pressPrintTextArea(Run &r)
 {
-    r.windows->answerPage().printTextButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command4")->click();
     return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
 // The answer page's Pacing and Path button: the window.
 QWidget *pressPacingAndPath(Run &r)
 {
-    r.windows->answerPage().pacingButton->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton"))->click();
     return r.windows->hasPacingWindow() ? &r.windows->pacingWindow() : nullptr;
 }
 
 // The answer page's Save Test.
 void pressSaveTest(Run &r)
 {
-    r.windows->answerPage().saveButton->click();
+    designed<QPushButton>(r.windows->answerPage(), "Command3")->click();
 }
 
 // Review Prior Test on the intro window, answered Yes: the answer page.
 QWidget *reviewPriorTest(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    r.windows->introWindow().reviewButton->click();
+    designed<QPushButton>(r.windows->introWindow(), "Command1")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The intro window's History button: the History window.
 QWidget *pressIntroHistory(Run &r)
 {
-    r.windows->introWindow().historyButton->click();
+    r.windows->introWindow().findChild<QPushButton *>(QStringLiteral("historyButton"))->click();
     return r.windows->hasHistoryWindow() ? &r.windows->historyWindow() : nullptr;
 }
 
@@ -382,9 +374,9 @@ public:
             return;
         }
         const QPixmap pixmap = window->grab();
-        if (pixmap.devicePixelRatio() != 1.0)
-            std::fprintf(stderr, "%s: warning: device pixel ratio %g (unset QT_SCALE_FACTOR)\n", qPrintable(name),
-                         pixmap.devicePixelRatio());
+        if (pixmap.devicePixelRatio() != scale_)
+            std::fprintf(stderr, "%s: warning: device pixel ratio %g, not the %g asked for\n", qPrintable(name),
+                         pixmap.devicePixelRatio(), scale_);
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
         const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
         if (image.isNull() || !image.save(path, "PNG")) {
@@ -401,6 +393,10 @@ public:
 
 private:
     QString folder_;
+    // tools/screenshots.sh --scale N runs the windows at N device pixels to
+    // the logical pixel through QT_SCALE_FACTOR.
+    double scale_ =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QStringList taken_;
     bool failed_ = false;
 };
@@ -414,13 +410,13 @@ void shootEverything(Camera &camera)
     }
     {
         program::Run run(kScreenTwips, kClock);
-        QWidget *testWindow = program::startSection(run);
+        QWidget *sectionWindow = program::startSection(run);
         program::tick(run); // starts the clock, fills the bank
         for (int q = 1; q <= kAnswered; ++q) {
             program::tick(run); // shows question q
             program::runFor(run, secondsOn(q));
             if (kQuestionShots.contains(q))
-                camera.shoot(QStringLiteral("question%1").arg(q), testWindow);
+                camera.shoot(QStringLiteral("question%1").arg(q), sectionWindow);
             program::choose(run, choiceFor(q));
             program::confirm(run);
         }
@@ -429,8 +425,8 @@ void shootEverything(Camera &camera)
         program::choose(run, kUnconfirmedChoice);
 
         QWidget *page = program::endSection(run);
-        if (testWindow->isVisible())
-            std::fprintf(stderr, "the test window is still shown after End Section\n");
+        if (sectionWindow->isVisible())
+            std::fprintf(stderr, "the section window is still shown after End Section\n");
         camera.shoot(QStringLiteral("answer_page"), page); // as it opens: the help over the explanation area
         program::pressHelpButton(run);                     // Clear Help
         program::pressHelpButton(run);                     // How to use this page
@@ -577,16 +573,8 @@ int main(int argc, char *argv[])
     if (argc != 2 || argv[1][0] == '-')
         return usage();
 
-    // As src/app/main.cpp sets the program up.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("cadentor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Test Cadentor"));
-    QApplication::setOrganizationName(QStringLiteral("Test Cadentor"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    // In the program's own style and font.
+    Application app(argc, argv);
 
     const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {

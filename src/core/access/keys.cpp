@@ -66,7 +66,7 @@ Binding timeLeft()
     return bind({"L"});
 }
 
-std::vector<Binding> testWindowBindings()
+std::vector<Binding> sectionWindowBindings()
 {
     std::vector<Binding> all;
     for (int c = 1; c <= 5; ++c)
@@ -141,7 +141,7 @@ QString withKeys(const QString &tip, const Binding &binding)
     return tip + QStringLiteral(" (key: ") + binding.named + QLatin1Char(')');
 }
 
-QStringList testWindowHelp()
+QStringList sectionWindowHelp()
 {
     return {
         QStringLiteral("KEYBOARD"),

@@ -16,7 +16,7 @@ struct Binding {
     QString named;         // as tooltips and help pages name them: "F1 or H"
 };
 
-// The test window.
+// The section window.
 Binding choice(int choice); // 1..5: the letter A..E and the digit 1..5
 Binding next();
 Binding confirm();
@@ -25,7 +25,7 @@ Binding hideTime();
 Binding endSection();
 Binding help();
 Binding timeLeft(); // speaks the time left and the pace guide's figure
-std::vector<Binding> testWindowBindings();
+std::vector<Binding> sectionWindowBindings();
 
 // The intro window.
 Binding start();
@@ -46,8 +46,8 @@ std::vector<Binding> answerPageBindings();
 // "Press to Pause, press again to re-start (key: P)".
 QString withKeys(const QString &tip, const Binding &binding);
 
-// The test window's help page ends with these paragraphs: a heading and the
+// The section window's help page ends with these paragraphs: a heading and the
 // keys of every action.
-QStringList testWindowHelp();
+QStringList sectionWindowHelp();
 
 } // namespace keys

@@ -12,7 +12,7 @@ struct Session;
 #include <QDateTime>
 
 // What is known of a section beyond its record: the skill level it ran
-// with, how it ended, the stops of its clock as the test window measured
+// with, how it ended, the stops of its clock as the section window measured
 // them, and once the history has it, its time used and when it was
 // recorded. A saved test read back knows none of it.
 struct SectionFacts {

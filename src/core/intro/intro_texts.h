@@ -8,14 +8,14 @@
 // The intro window's title and its information pages. Pages are lists of
 // headings and paragraphs that the caller joins with the separator in force
 // (see joinParagraphs), so a text keeps the separator of the moment it is
-// composed. The test window's help page shares the instruction paragraphs.
+// composed. The section window's help page shares the instruction paragraphs.
 namespace introtexts {
 
 QString titleLabel(SectionKind testKind, int testNumber);
 
 QString joinParagraphs(const QStringList &paragraphs, const QString &blankLine);
 
-// Pieces shared with the test window's help page.
+// Pieces shared with the section window's help page.
 QStringList howToAnswer(SectionKind testKind); // "HOW TO ANSWER QUESTIONS" and its paragraph
 QStringList timing(SectionKind testKind);      // "TIMING" and its paragraph
 QStringList greMathHelp();                     // "(Quantitative) MATH HELP" and the comparison paragraph

@@ -4,7 +4,7 @@
 
 struct Session;
 
-// The pacing guide's figure on the test window: the question the schedule
+// The pacing guide's figure on the section window: the question the schedule
 // says the candidate should be on, and how far through it, in tenths.
 namespace testwin {
 

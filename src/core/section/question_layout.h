@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-// Where the test window's controls stand for a question, as data. A layout
+// Where the section window's controls stand for a question, as data. A layout
 // only names what it changes: a control keeps every value the rule for the
 // question on screen does not set (the figure questions keep the answer
 // positions of the question before them). Positions are twips.

@@ -4,7 +4,7 @@
 
 struct Session;
 
-// The section clock of the test window. It is never counted by ticks: every
+// The section clock of the section window. It is never counted by ticks: every
 // running tick derives the time used from the platform's time of day, so the
 // tick rate only decides how often the display is refreshed.
 namespace testwin {

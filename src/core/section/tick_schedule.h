@@ -2,7 +2,7 @@
 
 struct Session;
 
-// When the test window's next tick can leave something different from the
+// When the section window's next tick can leave something different from the
 // last one. Every figure the tick shows follows from the time of day and the
 // record, so a tick between the moments named here would only set again what
 // is already there.

@@ -20,7 +20,7 @@ void TestKeys::noKeyDoesTwoThings_data()
 {
     QTest::addColumn<std::vector<keys::Binding>>("bindings");
     QTest::addColumn<int>("actions");
-    QTest::newRow("test window") << keys::testWindowBindings() << 12;
+    QTest::newRow("section window") << keys::sectionWindowBindings() << 12;
     QTest::newRow("intro window") << keys::introBindings() << 2;
     QTest::newRow("answer page") << keys::answerPageBindings() << 8;
 }
@@ -43,13 +43,13 @@ void TestKeys::noKeyDoesTwoThings()
 
 void TestKeys::helpNamesEveryKey()
 {
-    const QStringList help = keys::testWindowHelp();
+    const QStringList help = keys::sectionWindowHelp();
     QCOMPARE(help.size(), 2);
     QCOMPARE(help[0], QStringLiteral("KEYBOARD"));
     const QString &text = help[1];
     QVERIFY(text.contains(QStringLiteral("A to E (or 1 to 5) choose an answer")));
     // The choices are named as a range above; every other action by its keys.
-    const std::vector<keys::Binding> all = keys::testWindowBindings();
+    const std::vector<keys::Binding> all = keys::sectionWindowBindings();
     for (auto b = all.begin() + 5; b != all.end(); ++b)
         QVERIFY2(text.contains(b->named), qPrintable(b->named));
     // The two steps in their order, and the rule that a key keeps them.

@@ -223,7 +223,7 @@ void TestBankFill::refillChangesOnlyTheSeparators()
     QVERIFY(marked.QuestionText[36].contains(breakMark));
     const QStringList reference = bankTexts(marked);
 
-    // The separators a run goes through: the test window's load step, its
+    // The separators a run goes through: the section window's load step, its
     // running ticks, the help closed, a second reference, the review of a
     // prior test, and back to a pair composed earlier.
     const QList<std::pair<QString, QString>> sequence{

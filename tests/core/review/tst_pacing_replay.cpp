@@ -44,7 +44,7 @@ int keyOf(int b)
     return 1 + b % 5;
 }
 
-// A section played through the confirm step as the test window plays it:
+// A section played through the confirm step as the section window plays it:
 // the item of the question on screen, a right or wrong choice (R / W), the
 // clock at confirmation, then the next set. A section that stops early
 // leaves its question on screen shown, with a choice not confirmed. A set

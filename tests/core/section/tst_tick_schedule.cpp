@@ -10,7 +10,7 @@
 #include <cmath>
 #include <tuple>
 
-// When the test window's next tick is due: the boundary cases one by one,
+// When the section window's next tick is due: the boundary cases one by one,
 // then whole sections ticked only when due against the same sections ticked
 // every millisecond.
 class TestTickSchedule : public QObject {

@@ -13,7 +13,9 @@
 
 // The desktop as tests need it: message boxes answered from a script, a
 // clock that moves only when told, timers that fall due only when a test
-// runs them, and a record of every beep, launch, printout and end.
+// runs them, and a record of every beep, launch, printout and end. The
+// window tests and the screenshot program run the windows on it; the
+// program itself never links it.
 class FakePlatform final : public Platform {
 public:
     FakePlatform() = default;

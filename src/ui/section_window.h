@@ -7,7 +7,6 @@
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
 #include "ui/designed_control.h"
-#include "ui/spoken_label.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,16 +21,22 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Shape;
+class SpokenLabel;
 class Coordinator;
+namespace Ui {
+class SectionWindow;
+}
 
-// The test window: one question at a time against the section clock, with
-// the pacing guide, the answer circles, NEXT and CONFIRM, and the section's
-// command buttons. Its tick refreshes everything that changes without a
-// click; a tick in which nothing visible changes sets nothing on the screen.
-// The tick runs when its result can differ from the last one: at the next
-// moment the clock can change a caption or figure, at least once a second,
-// and on the next millisecond after a click or a box.
-class TestWindow : public QWidget {
+// The section window: one question at a time against the section clock,
+// with the pacing guide, the answer circles, NEXT and CONFIRM, and the
+// section's command buttons. Its controls come from its form
+// (section_window.ui); this class holds what they do. Its tick refreshes
+// everything that changes without a click; a tick in which nothing visible
+// changes sets nothing on the screen. The tick runs when its result can
+// differ from the last one: at the next moment the clock can change a
+// caption or figure, at least once a second, and on the next millisecond
+// after a click or a box.
+class SectionWindow : public QWidget {
     Q_OBJECT
 public:
     enum class TickMode {
@@ -39,14 +44,61 @@ public:
         EveryMillisecond, // the plain 1 ms tick, which OnChange must match to the millisecond
     };
 
-    explicit TestWindow(Coordinator &windows);
+    explicit SectionWindow(Coordinator &windows);
+    ~SectionWindow() override;
 
-    // The design's name of every control beside its member.
+    // The design's name of every control beside the control.
     DesignedControls designedControls() const;
 
     void load();
     void setTickMode(TickMode mode);
 
+public slots:
+    void tick();
+    void chooseAnswer(int choice); // the five circles, choice 1..5
+    void takeAnswer();
+    void confirmAnswer();
+    void endSection();
+    void toggleTimeShown();
+    void pauseSection();
+    void toggleHelp();
+
+private slots:
+    // Something the next tick may show differently has happened.
+    void tickOnNextMillisecond();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void runTickSteps();
+    void wakeIn(int ms);
+    // The keyboard and the screen reader (section_window_access.cpp).
+    void setUpKeys();
+    void describeControls();
+
+    // Steps of the running tick.
+    void showTimeLeft();
+    void expire();
+    void showPace();
+    void showQuestion();
+    void showStoppedClock();
+
+    void applyLayout(const testwin::QuestionLayout &layout);
+    bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
+    void clearCircles();
+
+    // A message box of this window. While one is open the window takes no
+    // clicks, as behind any modal box; the clock's ticks go on.
+    int box(const QString &text, Platform::BoxStyle style, const QString &title);
+    bool ignoresClicks() const { return openBoxes_ > 0 || over_; }
+    // The section is over: hide this window and show the answer page.
+    void handOver(SectionEnd ending);
+
+    std::unique_ptr<Ui::SectionWindow> ui;
+    // The form's controls by what they do; the form names them as the
+    // design does.
     // Clock and pacing guide
     SpokenLabel *paceLabel;
     SpokenLabel *timeLeftLabel;
@@ -88,60 +140,6 @@ public:
         return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
     }
     std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
-
-    // Design geometry of the controls that are not part of the question
-    // layout, in twips.
-    static constexpr int kClientWidth = 10455;     // holds the large layout (answer C ends at 10340)
-    static constexpr int kSmallClientWidth = 9375; // the small layout ends at 9300
-    static constexpr int kClientHeight = 6800;
-    static constexpr int kButtonTop = 6120;
-    static constexpr int kButtonWidth = 1215;
-    static constexpr int kButtonHeight = 495;
-
-public slots:
-    void tick();
-    void chooseAnswer(int choice); // the five circles, choice 1..5
-    void takeAnswer();
-    void confirmAnswer();
-    void endSection();
-    void toggleTimeShown();
-    void pauseSection();
-    void toggleHelp();
-
-private slots:
-    // Something the next tick may show differently has happened.
-    void tickOnNextMillisecond();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void runTickSteps();
-    void wakeIn(int ms);
-    // The keyboard and the screen reader (test_window_access.cpp).
-    void setUpKeys();
-    void describeControls();
-
-    // Steps of the running tick.
-    void showTimeLeft();
-    void expire();
-    void showPace();
-    void showQuestion();
-    void showStoppedClock();
-
-    void applyLayout(const testwin::QuestionLayout &layout);
-    bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
-    void clearCircles();
-
-    // A message box of this window. While one is open the window takes no
-    // clicks, as behind any modal box; the clock's ticks go on.
-    int box(const QString &text, Platform::BoxStyle style, const QString &title);
-    bool ignoresClicks() const { return openBoxes_ > 0 || over_; }
-    // The section is over: hide this window and show the answer page.
-    void handOver(SectionEnd ending);
-
-    QWidget *control(testwin::Control c) const { return controls_[std::size_t(c)]; }
 
     Coordinator &w_;
     std::array<QWidget *, testwin::kControlCount> controls_{};

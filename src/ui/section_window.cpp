@@ -1,20 +1,22 @@
-#include "ui/test_window.h"
+#include "ui/section_window.h"
 
 #include "core/access/spoken.h"
 #include "core/bank/bank_fill.h"
+#include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
 #include "core/section/answer_flow.h"
-#include "core/section/help_page.h"
 #include "core/section/pacing.h"
 #include "core/section/question_on_screen.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
+#include "ui/form_setup.h"
 #include "ui/look.h"
-#include "ui/named_widget.h"
 #include "ui/shape.h"
+#include "ui/spoken_label.h"
 #include "ui/twips.h"
+#include "ui_section_window.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -28,9 +30,9 @@ using testwin::Control;
 
 namespace {
 
-constexpr unsigned kDarkRed = 0x0000C0;
-constexpr unsigned kFlashBlue = 0xC00000;
-constexpr unsigned kBlack = 0x000000;
+// The client width on small screens, whose layout ends at 9300 twips; the
+// form's width holds the large layout (answer C ends at 10340).
+constexpr int kSmallClientWidth = 9375;
 
 const QString kTimeExpired = QStringLiteral("Time has expired!");
 const QString kEndOfTest = QStringLiteral("End of Test");
@@ -39,43 +41,6 @@ const QString kAllFinished = QStringLiteral("You have finished all questions");
 const QString kEndSectionQuestion = QStringLiteral("Are you sure you want to end the test section?");
 const QString kPaused =
     QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
-
-template <class Label = QLabel>
-Label *makeLabel(QWidget *parent, const char *name, const QString &caption, double points, bool bold)
-{
-    auto *label = ui::named<Label>(parent, name);
-    label->setText(caption);
-    QFont f = label->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    label->setFont(f);
-    return label;
-}
-
-QPlainTextEdit *makeTextBox(QWidget *parent, const char *name, double points, bool bold)
-{
-    auto *box = ui::named<QPlainTextEdit>(parent, name);
-    box->setReadOnly(true);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QFont f = box->font();
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    box->setFont(f);
-    look::setBackground(box, look::kWhite);
-    look::setForeground(box, kBlack);
-    return box;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &tip)
-{
-    auto *button = ui::named<QPushButton>(parent, name);
-    button->setText(caption);
-    button->setToolTip(tip);
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
 
 void setPointSize(QWidget *w, double points)
 {
@@ -99,144 +64,66 @@ void setShown(QWidget *w, bool visible)
 
 } // namespace
 
-TestWindow::TestWindow(Coordinator &windows) : w_(windows)
+// The form creates the controls back to front: the figure lies under
+// everything, the help page over the question area, the flash label over the
+// start-up note. The circle lies behind the rectangle, so that only its upper
+// half shows: a rectangle with a semicircle on top.
+SectionWindow::SectionWindow(Coordinator &windows)
+    : ui(setUpForm<Ui::SectionWindow>(this)),
+      paceLabel(ui->pace),
+      timeLeftLabel(ui->TIMELEFT),
+      startLabel(ui->startlabel),
+      sectionNameLabel(ui->sectionname),
+      pauseBanner(ui->pauseflash),
+      questionNumberLabel(ui->Questnum),
+      figureRectangle(ui->Shape1),
+      figureSemicircle(ui->Shape2),
+      chartPicture(ui->test1q9pic),
+      passageBox(ui->rcbox),
+      stemBox(ui->Questiontext),
+      comparisonStemBox(ui->questiontext2),
+      choiceBoxA(ui->answera),
+      choiceBoxB(ui->answerb),
+      choiceBoxC(ui->answerc),
+      choiceBoxD(ui->answerd),
+      choiceBoxE(ui->answere),
+      circleA(ui->a),
+      circleB(ui->b),
+      circleC(ui->C),
+      circleD(ui->D),
+      circleE(ui->E),
+      circleGroup(new QButtonGroup(this)),
+      nextButton(ui->confirm),
+      confirmButton(ui->Nextquestion),
+      pauseButton(ui->pause),
+      quitButton(ui->quit),
+      endSectionButton(ui->Command1),
+      hideTimeButton(ui->Command2),
+      helpButton(ui->helpbutt),
+      helpText(ui->Text2),
+      w_(windows)
 {
-    setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("GMAT/GRE TEST"));
-    twips::resizeClient(this, kClientWidth, kClientHeight);
-
-    // Created back to front: the figure lies under everything, the help page
-    // over the question area, the flash label over the start-up note. The
-    // circle lies behind the rectangle, so that only its upper half shows: a
-    // rectangle with a semicircle on top.
-    figureSemicircle = new Shape(Shape::Kind::Circle, this);
-    figureSemicircle->setObjectName(QStringLiteral("Shape2"));
-    twips::place(figureSemicircle, 4140, 360, 855, 975);
-    figureRectangle = new Shape(Shape::Kind::Rectangle, this);
-    figureRectangle->setObjectName(QStringLiteral("Shape1"));
-    twips::place(figureRectangle, 4140, 840, 855, 495);
-    for (Shape *shape : {figureRectangle, figureSemicircle}) {
-        shape->setFillColor(testwin::kFigureLightBlue);
-        shape->hide();
-    }
-
-    chartPicture = ui::named<QLabel>(this, "test1q9pic");
+    // What the form cannot hold: the chart is drawn, the text boxes wrap
+    // anywhere a word is too long for them, and the comparison's stem box
+    // centres its lines, so the two columns of a comparison stand side by
+    // side in the middle.
     chartPicture->setPixmap(test1q9Picture());
-    chartPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The whole 151 x 82 picture, clear of the stem box below it (top 1400).
-    twips::place(chartPicture, testwin::kChartLeft, testwin::kChartTop, testwin::kChartWidth, testwin::kChartHeight);
-    chartPicture->hide();
-
-    paceLabel = makeLabel<SpokenLabel>(this, "pace", QStringLiteral("pace"), 9.75, false);
-    paceLabel->setAlignment(Qt::AlignCenter);
-    paceLabel->setToolTip(QStringLiteral("This is the Test Cadentor pace, it tells you approximately what question you "
-                                         "should be on to finish the CAT on time."));
-    look::setBackground(paceLabel, look::kWhite);
-    look::setForeground(paceLabel, kBlack);
-    twips::place(paceLabel, 0, 0, 615, 255);
-
-    timeLeftLabel = makeLabel<SpokenLabel>(this, "TIMELEFT", QStringLiteral("time"), 9.75, true);
-    timeLeftLabel->setAlignment(Qt::AlignCenter);
-    timeLeftLabel->setToolTip(QStringLiteral("This is time remaining. Note: time remaining does not show seconds until "
-                                             "the last 5 minutes (as on test day)."));
-    look::setBackground(timeLeftLabel, look::kWhite);
-    look::setForeground(timeLeftLabel, kDarkRed);
-    twips::place(timeLeftLabel, -120, 240, 855, 255);
-
-    startLabel = makeLabel(this, "startlabel",
-                           QStringLiteral("The top number is the Test Cadentor pace, which will tell you "
-                                          "approximately what question you should be on."),
-                           6.75, false);
-    startLabel->setWordWrap(true);
-    startLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    look::setBackground(startLabel, look::kWhite);
-    look::setForeground(startLabel, look::kRed);
-    twips::place(startLabel, 720, 0, 3375, 495);
-
-    sectionNameLabel = makeLabel(this, "sectionname", QStringLiteral("Section name"), 8.25, false);
-    twips::place(sectionNameLabel, 1800, 120, 1695, 255);
-
-    pauseBanner = makeLabel(this, "pauseflash", testwin::pauseFlashCaption(false), 12, true);
-    look::setBackground(pauseBanner, look::kWhite);
-    look::setForeground(pauseBanner, kFlashBlue);
-    twips::place(pauseBanner, 3600, 120, 2175, 375);
-    pauseBanner->hide();
-
-    questionNumberLabel = makeLabel(this, "Questnum", QStringLiteral("Question#"), 8.25, false);
-    twips::place(questionNumberLabel, 6240, 120, 2055, 255);
-
-    passageBox = makeTextBox(this, "rcbox", 8.25, false);
-    passageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    twips::place(passageBox, 60, 600, 4335, 5325);
-    passageBox->hide();
-
-    stemBox = makeTextBox(this, "Questiontext", 9.75, true);
-    twips::place(stemBox, 1800, 1560, 8205, 975);
-    // The comparison's stem box lies over the first and centres its lines,
-    // so the two columns of a comparison stand side by side in the middle.
-    comparisonStemBox = makeTextBox(this, "questiontext2", 9.75, true);
+    for (QPlainTextEdit *box : {passageBox, stemBox, comparisonStemBox, helpText})
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (QPlainTextEdit *box : choiceBoxes())
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextOption centred = comparisonStemBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
     comparisonStemBox->document()->setDefaultTextOption(centred);
-    twips::place(comparisonStemBox, 1920, 600, 7695, 1815);
-    comparisonStemBox->hide();
 
-    choiceBoxA = makeTextBox(this, "answera", 8.25, true);
-    choiceBoxB = makeTextBox(this, "answerb", 8.25, true);
-    choiceBoxC = makeTextBox(this, "answerc", 8.25, true);
-    choiceBoxD = makeTextBox(this, "answerd", 8.25, true);
-    choiceBoxE = makeTextBox(this, "answere", 8.25, true);
-    constexpr int kAnswerTops[] = {2880, 3480, 4080, 4680};
-    for (int i = 0; i < 4; ++i)
-        twips::place(choiceBoxes()[std::size_t(i)], 1560, kAnswerTops[i], 8775, 600);
-    twips::place(choiceBoxE, 1320, 5280, 9015, 840);
+    // Shown by the question or the help when they need them; the quit button
+    // never is: the section is left by ending it.
+    for (QWidget *w : std::initializer_list<QWidget *>{figureSemicircle, figureRectangle, chartPicture, pauseBanner,
+                                                       passageBox, comparisonStemBox, quitButton, helpText})
+        w->hide();
 
-    circleA = ui::named<QRadioButton>(this, "a");
-    circleB = ui::named<QRadioButton>(this, "b");
-    circleC = ui::named<QRadioButton>(this, "C");
-    circleD = ui::named<QRadioButton>(this, "D");
-    circleE = ui::named<QRadioButton>(this, "E");
-    circleGroup = new QButtonGroup(this);
-    circleGroup->setExclusive(true);
-    constexpr int kCircleTops[] = {2900, 3500, 4100, 4700, 5300};
-    for (int i = 0; i < testwin::kChoiceCount; ++i) {
-        QRadioButton *circle = circleButtons()[std::size_t(i)];
-        look::setBackground(circle, look::kWhite);
-        twips::place(circle, 1200, kCircleTops[i], 255, 255);
-        circleGroup->addButton(circle, i + 1);
-    }
-
-    nextButton = makeButton(this, "confirm", QStringLiteral("Next >>"),
-                            QStringLiteral("Press to choose an answer then press confirm"));
-    look::setBackground(nextButton, look::kLightYellow);
-    twips::place(nextButton, 1320, kButtonTop, kButtonWidth, kButtonHeight);
-    confirmButton =
-        makeButton(this, "Nextquestion", QStringLiteral("Confirm"), QStringLiteral("Press to confirm your answer"));
-    look::setBackground(confirmButton, look::kWhite);
-    confirmButton->setEnabled(false);
-    pauseButton =
-        makeButton(this, "pause", QStringLiteral("Pause"), QStringLiteral("Press to Pause, press again to re-start"));
-    quitButton = makeButton(this, "quit", QStringLiteral("Quit"), QStringLiteral("Quit test"));
-    quitButton->hide(); // nothing shows it: the section is left by ending it
-    endSectionButton = makeButton(this, "Command1", QStringLiteral("End Section"),
-                                  QStringLiteral("End section and go to review page"));
-    helpButton = makeButton(this, "helpbutt", QStringLiteral("Help"), QStringLiteral("Pause test and get help"));
-    constexpr int kRowLefts[] = {2640, 4080, 5400, 6720, 8040};
-    const std::array<QPushButton *, 5> row = {confirmButton, pauseButton, quitButton, endSectionButton, helpButton};
-    for (std::size_t i = 0; i < row.size(); ++i)
-        twips::place(row[i], kRowLefts[i], kButtonTop, kButtonWidth, kButtonHeight);
-    // Hide Time stands in the row's gap left by the quit button, which is
-    // never shown, so the row fits a small screen as well.
-    hideTimeButton = makeButton(this, "Command2", QStringLiteral("Hide Time"), QStringLiteral("Hide or Display time"));
-    twips::place(hideTimeButton, 5400, kButtonTop, kButtonWidth, kButtonHeight);
-    for (QPushButton *button : {pauseButton, endSectionButton, hideTimeButton, helpButton})
-        look::setBackground(button, look::kLightGrey);
-
-    helpText = makeTextBox(this, "Text2", 8.25, false);
-    helpText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    twips::place(helpText, 60, 600, kClientWidth - 180, 5400);
-    helpText->hide();
-    pauseBanner->raise();
+    for (int i = 0; i < testwin::kChoiceCount; ++i)
+        circleGroup->addButton(circleButtons()[std::size_t(i)], i + 1);
 
     // In the order of testwin::Control.
     controls_ = {stemBox,    comparisonStemBox, passageBox,       circleA,      circleB,       circleC,
@@ -244,18 +131,18 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
                  choiceBoxE, figureRectangle,   figureSemicircle, chartPicture, confirmButton, pauseButton,
                  quitButton, endSectionButton,  helpButton};
 
-    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::chooseAnswer);
-    connect(nextButton, &QPushButton::clicked, this, &TestWindow::takeAnswer);
-    connect(confirmButton, &QPushButton::clicked, this, &TestWindow::confirmAnswer);
-    connect(endSectionButton, &QPushButton::clicked, this, &TestWindow::endSection);
-    connect(hideTimeButton, &QPushButton::clicked, this, &TestWindow::toggleTimeShown);
-    connect(pauseButton, &QPushButton::clicked, this, &TestWindow::pauseSection);
-    connect(helpButton, &QPushButton::clicked, this, &TestWindow::toggleHelp);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::chooseAnswer);
+    connect(nextButton, &QPushButton::clicked, this, &SectionWindow::takeAnswer);
+    connect(confirmButton, &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
+    connect(endSectionButton, &QPushButton::clicked, this, &SectionWindow::endSection);
+    connect(hideTimeButton, &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
+    connect(pauseButton, &QPushButton::clicked, this, &SectionWindow::pauseSection);
+    connect(helpButton, &QPushButton::clicked, this, &SectionWindow::toggleHelp);
     // After each click's own slot: whatever it changed shows on the next
     // millisecond. A click that opens a box arms the tick in box() as well.
-    connect(circleGroup, &QButtonGroup::idClicked, this, &TestWindow::tickOnNextMillisecond);
+    connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::tickOnNextMillisecond);
     for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
-        connect(button, &QPushButton::clicked, this, &TestWindow::tickOnNextMillisecond);
+        connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
     setUpKeys();
     describeControls();
 
@@ -264,7 +151,9 @@ TestWindow::TestWindow(Coordinator &windows) : w_(windows)
     tickTimer_->wakeIn(1);
 }
 
-void TestWindow::setTickMode(TickMode mode)
+SectionWindow::~SectionWindow() = default;
+
+void SectionWindow::setTickMode(TickMode mode)
 {
     tickMode_ = mode;
     if (mode == TickMode::EveryMillisecond)
@@ -273,7 +162,7 @@ void TestWindow::setTickMode(TickMode mode)
         tickTimer_->wakeIn(1);
 }
 
-void TestWindow::load()
+void SectionWindow::load()
 {
     Session &s = w_.session;
     s.LineBreak = separators::kCr;
@@ -289,7 +178,7 @@ void TestWindow::load()
     }
     // Small screens: a window that fits 640 pixels, and smaller,
     // regular-weight answers and stems.
-    twips::resizeClient(this, kSmallClientWidth, kClientHeight);
+    twips::resizeClient(this, kSmallClientWidth, twips::rect(this).height());
     twips::setWidth(helpText, kSmallClientWidth - 180);
     for (QPlainTextEdit *box : choiceBoxes())
         setPointSize(box, 6);
@@ -301,7 +190,7 @@ void TestWindow::load()
 
 // --- the tick ---
 
-void TestWindow::tick()
+void SectionWindow::tick()
 {
     // A tick waiting in a message box is still running; ticks that fall due
     // meanwhile (the box's event loop delivers them) do nothing. The running
@@ -320,25 +209,25 @@ void TestWindow::tick()
     wakeIn(testwin::msToNextTick(w_.session, lastTick_));
 }
 
-void TestWindow::tickOnNextMillisecond()
+void SectionWindow::tickOnNextMillisecond()
 {
     wakeIn(1);
 }
 
-void TestWindow::wakeIn(int ms)
+void SectionWindow::wakeIn(int ms)
 {
     // The every-millisecond timer is already armed for the next millisecond.
     if (tickMode_ == TickMode::OnChange)
         tickTimer_->wakeIn(ms);
 }
 
-void TestWindow::showEvent(QShowEvent *event)
+void SectionWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     tickOnNextMillisecond(); // the section may have started meanwhile
 }
 
-void TestWindow::runTickSteps()
+void SectionWindow::runTickSteps()
 {
     Session &s = w_.session;
     if (s.TestRunning == 0) {
@@ -357,7 +246,7 @@ void TestWindow::runTickSteps()
     lastTick_.bankRecomposed = fillBank(s);
 }
 
-void TestWindow::showStoppedClock()
+void SectionWindow::showStoppedClock()
 {
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
@@ -369,7 +258,7 @@ void TestWindow::showStoppedClock()
     pauseBanner->setText(testwin::pauseFlashCaption(blank));
 }
 
-void TestWindow::showTimeLeft()
+void SectionWindow::showTimeLeft()
 {
     const Session &s = w_.session;
     // A screen reader hears the time, once a second at most, never the blink.
@@ -385,7 +274,7 @@ void TestWindow::showTimeLeft()
     timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
 }
 
-void TestWindow::expire()
+void SectionWindow::expire()
 {
     over_ = true;
     w_.platform.closeOpenBoxes();
@@ -394,7 +283,7 @@ void TestWindow::expire()
     handOver(SectionEnd::TimeOut);
 }
 
-void TestWindow::showPace()
+void SectionWindow::showPace()
 {
     const Session &s = w_.session;
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
@@ -413,7 +302,7 @@ void TestWindow::showPace()
     }
 }
 
-void TestWindow::showQuestion()
+void SectionWindow::showQuestion()
 {
     const Session &s = w_.session;
     const int q = s.CurrentQuestion;
@@ -463,7 +352,7 @@ void TestWindow::showQuestion()
     }
 }
 
-void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
+void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
 {
     for (std::size_t i = 0; i < testwin::kControlCount; ++i) {
         const testwin::Placement &p = layout.placements[i];
@@ -482,7 +371,7 @@ void TestWindow::applyLayout(const testwin::QuestionLayout &layout)
         figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
-bool TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
+bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
 {
     // setPlainText lays the whole box out again, so only a real change is set.
     if (shown == text)
@@ -494,7 +383,7 @@ bool TestWindow::showText(QPlainTextEdit *box, QString &shown, const QString &te
 
 // --- answer flow ---
 
-void TestWindow::chooseAnswer(int choice)
+void SectionWindow::chooseAnswer(int choice)
 {
     if (ignoresClicks())
         return;
@@ -507,14 +396,14 @@ void TestWindow::chooseAnswer(int choice)
     nextButton->setEnabled(true);
 }
 
-void TestWindow::takeAnswer()
+void SectionWindow::takeAnswer()
 {
     if (ignoresClicks())
         return;
     confirmButton->setEnabled(true);
 }
 
-void TestWindow::confirmAnswer()
+void SectionWindow::confirmAnswer()
 {
     if (ignoresClicks())
         return;
@@ -539,7 +428,7 @@ void TestWindow::confirmAnswer()
     testwin::chooseNextSet(s);
 }
 
-void TestWindow::clearCircles()
+void SectionWindow::clearCircles()
 {
     circleGroup->setExclusive(false);
     for (QRadioButton *circle : circleButtons())
@@ -549,7 +438,7 @@ void TestWindow::clearCircles()
 
 // --- command buttons ---
 
-void TestWindow::endSection()
+void SectionWindow::endSection()
 {
     if (ignoresClicks())
         return;
@@ -565,14 +454,14 @@ void TestWindow::endSection()
 
 // The title bar's close button would otherwise end the program and lose the
 // section; it asks as End Section does and leads to the answer page on Yes.
-void TestWindow::closeEvent(QCloseEvent *event)
+void SectionWindow::closeEvent(QCloseEvent *event)
 {
     event->ignore();
     if (!over_)
         endSection();
 }
 
-void TestWindow::toggleTimeShown()
+void SectionWindow::toggleTimeShown()
 {
     if (ignoresClicks())
         return;
@@ -586,7 +475,7 @@ void TestWindow::toggleTimeShown()
     hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
 }
 
-void TestWindow::pauseSection()
+void SectionWindow::pauseSection()
 {
     if (ignoresClicks())
         return;
@@ -612,7 +501,7 @@ void TestWindow::pauseSection()
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
-void TestWindow::toggleHelp()
+void SectionWindow::toggleHelp()
 {
     if (ignoresClicks())
         return;
@@ -641,7 +530,7 @@ void TestWindow::toggleHelp()
 
 // --- message boxes and the end of the section ---
 
-int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
+int SectionWindow::box(const QString &text, Platform::BoxStyle style, const QString &title)
 {
     // What changed before the box shows while it is open, and what its
     // closing changes right after.
@@ -656,7 +545,7 @@ int TestWindow::box(const QString &text, Platform::BoxStyle style, const QString
     return answer;
 }
 
-void TestWindow::handOver(SectionEnd ending)
+void SectionWindow::handOver(SectionEnd ending)
 {
     stops_.helpClosed(w_.platform.timeOfDay()); // the section may end from the help page
     SectionFacts &facts = w_.facts;
@@ -669,7 +558,7 @@ void TestWindow::handOver(SectionEnd ending)
     w_.showAnswerPage();
 }
 
-DesignedControls TestWindow::designedControls() const
+DesignedControls SectionWindow::designedControls() const
 {
     return {
         {QStringLiteral("Form2"), this},

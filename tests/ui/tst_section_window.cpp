@@ -1,18 +1,19 @@
-#include "support/test_window_fixture.h"
+#include "support/section_fixture.h"
 #include "support/window_test_main.h"
 
+#include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
-#include "core/section/help_page.h"
+#include "core/session/startup.h"
 #include "ui/look.h"
 
 #include <QApplication>
 #include <QSet>
 #include <QTest>
 
-// The test window driven by clicks and by the fake clock: a whole section,
+// The section window driven by clicks and by the fake clock: a whole section,
 // its three endings, the boxes whose nested event loops let ticks and clicks
 // through, and the command buttons.
-class TestTestWindow : public QObject {
+class TestSectionWindow : public QObject {
     Q_OBJECT
 private slots:
     void timerTicksFromCreation();
@@ -46,8 +47,8 @@ const QString kEndSection = QStringLiteral("Are you sure you want to end the tes
 const QString kPaused =
     QStringLiteral("Test is now paused, press OK to continue. (NOTE: this feature is not available test day.)");
 
-// The boxes the test window showed, in order (the answer page shows its own).
-QStringList testWindowBoxes(const TestWindowFixture &f)
+// The boxes the section window showed, in order (the answer page shows its own).
+QStringList sectionWindowBoxes(const SectionFixture &f)
 {
     QStringList out;
     for (const QString &text : f.boxTexts())
@@ -58,13 +59,13 @@ QStringList testWindowBoxes(const TestWindowFixture &f)
 
 } // namespace
 
-void TestTestWindow::timerTicksFromCreation()
+void TestSectionWindow::timerTicksFromCreation()
 {
     Session s;
     FakePlatform fake;
     Windows w(s, fake, kDeliveredBuild);
     configureSession(s, kDeliveredBuild);
-    w.testWindow();
+    w.sectionWindow();
     QCOMPARE(fake.nextWakeIn(), std::optional<long long>(1));
     QVERIFY(fake.runNextWake());
     QCOMPARE(fake.wakes, 1);
@@ -113,10 +114,10 @@ constexpr SectionStep kSectionSteps[28] = {
     {28, false, 16, 105, 0}, // 28
 };
 
-void TestTestWindow::wholeGreMathSection()
+void TestSectionWindow::wholeGreMathSection()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     ShowCounter answerPage(QStringLiteral("Form3"));
     qApp->installEventFilter(&answerPage);
 
@@ -132,13 +133,13 @@ void TestTestWindow::wholeGreMathSection()
         setsUsed.insert(item - q);
         QCOMPARE(f.s.BankIndex[q].value(), item);
         QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
-        QCOMPARE(shownText(form.stemBox), asShown(f.s.QuestionText[item]));
-        QCOMPARE(shownText(form.choiceBoxB), asShown(f.s.ChoiceB[item]));
-        QCOMPARE(form.questionNumberLabel->text(), QStringLiteral("Question %1 of  28").arg(q));
+        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Questiontext")), asShown(f.s.QuestionText[item]));
+        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "answerb")), asShown(f.s.ChoiceB[item]));
+        QCOMPARE(designed<QLabel>(form, "Questnum")->text(), QStringLiteral("Question %1 of  28").arg(q));
         const bool comparison = q % 8 == 0;
-        QCOMPARE(!form.comparisonStemBox->isHidden(), comparison);
+        QCOMPARE(!designed<QPlainTextEdit>(form, "questiontext2")->isHidden(), comparison);
         if (comparison)
-            QCOMPARE(shownText(form.comparisonStemBox), asShown(f.s.QuestionText[item]));
+            QCOMPARE(shownText(designed<QPlainTextEdit>(form, "questiontext2")), asShown(f.s.QuestionText[item]));
 
         // Time on the question: a quarter second over a whole number, so the
         // recorded whole seconds differ from the plain difference at times.
@@ -170,10 +171,10 @@ void TestTestWindow::wholeGreMathSection()
                  qPrintable(QStringLiteral("after question %1").arg(q)));
         QCOMPARE(f.s.SetOffset.value(), step.offsetAfter);
         QCOMPARE(f.s.CurrentQuestion.value(), q + 1);
-        for (const QRadioButton *circle : form.circleButtons())
+        for (const QRadioButton *circle : circleButtons(form))
             QVERIFY(!circle->isChecked());
     }
-    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kFinished});
     QCOMPARE(f.fake.boxes.front().title, QStringLiteral("End of Test"));
     QCOMPARE(f.fake.beeps, 0);
     QCOMPARE(f.s.TestRunning.value(), 0);
@@ -183,12 +184,12 @@ void TestTestWindow::wholeGreMathSection()
     QVERIFY2(setsUsed.size() > 1, "the answers never left the middle set");
 
     f.runFor(30.0); // a stopped, hidden window: nothing ends again
-    QCOMPARE(testWindowBoxes(f), QStringList{kFinished});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kFinished});
     QCOMPARE(answerPage.count, 1);
     qApp->removeEventFilter(&answerPage);
 }
 
-void TestTestWindow::endSection_data()
+void TestSectionWindow::endSection_data()
 {
     QTest::addColumn<int>("reply");
     QTest::addColumn<bool>("ends");
@@ -200,13 +201,13 @@ void TestTestWindow::endSection_data()
     QTest::newRow("title bar close, No") << int(Platform::kNo) << false << true;
 }
 
-void TestTestWindow::endSection()
+void TestSectionWindow::endSection()
 {
     QFETCH(int, reply);
     QFETCH(bool, ends);
     QFETCH(bool, titleBar);
 
-    TestWindowFixture f;
+    SectionFixture f;
     f.showQuestion(1);
     f.runFor(100.0);
     f.answer(1);
@@ -216,7 +217,7 @@ void TestTestWindow::endSection()
     if (titleBar)
         QVERIFY(!f.form().close()); // the window itself never closes
     else
-        f.form().endSectionButton->click();
+        designed<QPushButton>(f.form(), "Command1")->click();
     f.fake.whileBoxOpen = nullptr;
 
     QCOMPARE(f.fake.boxes.front().text, kEndSection);
@@ -241,8 +242,8 @@ namespace {
 // does. `check` ends the run: five more seconds, then the boxes shown and
 // whether the section ended, with one answer page at most.
 struct Interleaving {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     ShowCounter answerPage{QStringLiteral("Form3")};
 
     Interleaving()
@@ -261,12 +262,12 @@ struct Interleaving {
     }
     void pressEverything()
     {
-        form.endSectionButton->click();
-        form.pauseButton->click();
-        form.helpButton->click();
-        form.circleC->click();
-        form.nextButton->click();
-        form.confirmButton->click();
+        designed<QPushButton>(form, "Command1")->click();
+        designed<QPushButton>(form, "pause")->click();
+        designed<QPushButton>(form, "helpbutt")->click();
+        designed<QRadioButton>(form, "C")->click();
+        designed<QPushButton>(form, "confirm")->click();
+        designed<QPushButton>(form, "Nextquestion")->click();
     }
     // The ending closes the box it happened in before it goes on: nothing
     // stands in front of the answer page, which takes a click at once.
@@ -275,9 +276,9 @@ struct Interleaving {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
         AnswerPage &page = f.windows->answerPage();
-        const bool helpShown = !page.columnHelpText->isHidden();
-        page.helpButton->click();
-        QCOMPARE(!page.columnHelpText->isHidden(), !helpShown);
+        const bool helpShown = !designed<QPlainTextEdit>(page, "Text2")->isHidden();
+        designed<QPushButton>(page, "Command2")->click();
+        QCOMPARE(!designed<QPlainTextEdit>(page, "Text2")->isHidden(), !helpShown);
     }
     void insideBox(const FakePlatform::Box &box)
     {
@@ -296,7 +297,7 @@ struct Interleaving {
     {
         f.fake.whileBoxOpen = nullptr;
         f.runFor(5.0);
-        QCOMPARE(testWindowBoxes(f), boxes);
+        QCOMPARE(sectionWindowBoxes(f), boxes);
         QCOMPARE(f.answerPageShown(), ended);
         QCOMPARE(answerPage.count, ended ? 1 : 0);
         QCOMPARE(f.s.TestRunning.value(), ended ? 0 : 1);
@@ -306,23 +307,23 @@ struct Interleaving {
 
 } // namespace
 
-void TestTestWindow::timeRunsOutInEndSectionBox_data()
+void TestSectionWindow::timeRunsOutInEndSectionBox_data()
 {
     QTest::addColumn<int>("reply");
     QTest::newRow("then Yes") << int(Platform::kYes);
     QTest::newRow("then No") << int(Platform::kNo);
 }
 
-void TestTestWindow::timeRunsOutInEndSectionBox()
+void TestSectionWindow::timeRunsOutInEndSectionBox()
 {
     QFETCH(int, reply);
     Interleaving run;
     run.f.fake.answerNext(reply);
-    run.form.endSectionButton->click();
+    designed<QPushButton>(run.form, "Command1")->click();
     run.check({kEndSection, kExpired}, true);
 }
 
-void TestTestWindow::ticksWhileTimeOutBoxIsOpen()
+void TestSectionWindow::ticksWhileTimeOutBoxIsOpen()
 {
     Interleaving run;
     run.f.fake.advance(2698.5);
@@ -330,15 +331,15 @@ void TestTestWindow::ticksWhileTimeOutBoxIsOpen()
     run.check({kExpired}, true);
 }
 
-void TestTestWindow::timeRunsOutInConfirmRefusal()
+void TestSectionWindow::timeRunsOutInConfirmRefusal()
 {
     Interleaving run;
-    run.form.confirmButton->setEnabled(true);
-    run.form.confirmButton->click();
+    designed<QPushButton>(run.form, "Nextquestion")->setEnabled(true);
+    designed<QPushButton>(run.form, "Nextquestion")->click();
     run.check({kRefused, kExpired}, true);
 }
 
-void TestTestWindow::ticksAndClicksInLastConfirmBox()
+void TestSectionWindow::ticksAndClicksInLastConfirmBox()
 {
     Interleaving run;
     run.f.fake.whileBoxOpen = nullptr;
@@ -351,20 +352,20 @@ void TestTestWindow::ticksAndClicksInLastConfirmBox()
     run.check({kFinished}, true);
 }
 
-void TestTestWindow::ticksAndClicksWhilePauseBoxIsOpen()
+void TestSectionWindow::ticksAndClicksWhilePauseBoxIsOpen()
 {
     Interleaving run;
     const double before = run.f.s.ElapsedSeconds;
-    run.form.pauseButton->click();
+    designed<QPushButton>(run.form, "pause")->click();
     run.f.fake.whileBoxOpen = nullptr;
     run.f.tick();
-    QCOMPARE(run.f.s.ElapsedSeconds.value(), before); // the pause did not count
-    QVERIFY(run.form.helpText->isHidden());           // Help was not pressed
-    QCOMPARE(run.f.s.Answers[1].value(), 0);          // nor a circle
+    QCOMPARE(run.f.s.ElapsedSeconds.value(), before);                 // the pause did not count
+    QVERIFY(designed<QPlainTextEdit>(run.form, "Text2")->isHidden()); // Help was not pressed
+    QCOMPARE(run.f.s.Answers[1].value(), 0);                          // nor a circle
     run.check({kPaused}, false);
 }
 
-void TestTestWindow::answerButtons_data()
+void TestSectionWindow::answerButtons_data()
 {
     QTest::addColumn<QString>("clicks");
     QTest::addColumn<int>("recorded"); // Answers(1)
@@ -379,7 +380,7 @@ void TestTestWindow::answerButtons_data()
     QTest::newRow("a new question needs a new choice") << "B next confirm next confirm" << 2 << 2 << false << 1;
 }
 
-void TestTestWindow::answerButtons()
+void TestSectionWindow::answerButtons()
 {
     QFETCH(QString, clicks);
     QFETCH(int, recorded);
@@ -387,19 +388,19 @@ void TestTestWindow::answerButtons()
     QFETCH(bool, confirmEnabled);
     QFETCH(int, beeps);
 
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
-    QVERIFY(form.nextButton->isEnabled());
-    QVERIFY(!form.confirmButton->isEnabled());
+    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
+    QVERIFY(!designed<QPushButton>(form, "Nextquestion")->isEnabled());
     const QHash<QString, QAbstractButton *> buttons = {
-        {QStringLiteral("A"), form.circleA},
-        {QStringLiteral("B"), form.circleB},
-        {QStringLiteral("C"), form.circleC},
-        {QStringLiteral("D"), form.circleD},
-        {QStringLiteral("E"), form.circleE},
-        {QStringLiteral("next"), form.nextButton},
-        {QStringLiteral("confirm"), form.confirmButton},
+        {QStringLiteral("A"), designed<QRadioButton>(form, "a")},
+        {QStringLiteral("B"), designed<QRadioButton>(form, "b")},
+        {QStringLiteral("C"), designed<QRadioButton>(form, "C")},
+        {QStringLiteral("D"), designed<QRadioButton>(form, "D")},
+        {QStringLiteral("E"), designed<QRadioButton>(form, "E")},
+        {QStringLiteral("next"), designed<QPushButton>(form, "confirm")},
+        {QStringLiteral("confirm"), designed<QPushButton>(form, "Nextquestion")},
     };
     for (const QString &click : clicks.split(QLatin1Char(' '))) {
         f.fake.advance(3.0);
@@ -408,10 +409,10 @@ void TestTestWindow::answerButtons()
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QCOMPARE(form.confirmButton->isEnabled(), confirmEnabled);
-    QVERIFY(form.nextButton->isEnabled());
+    QCOMPARE(designed<QPushButton>(form, "Nextquestion")->isEnabled(), confirmEnabled);
+    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
     QCOMPARE(f.fake.beeps, beeps);
-    QCOMPARE(testWindowBoxes(f).size(), beeps);
+    QCOMPARE(sectionWindowBoxes(f).size(), beeps);
     if (beeps > 0) {
         QCOMPARE(f.fake.boxes.back().text, kRefused);
         QCOMPARE(f.fake.boxes.back().title, QString());
@@ -419,193 +420,195 @@ void TestTestWindow::answerButtons()
     }
 }
 
-void TestTestWindow::confirmColour()
+void TestSectionWindow::confirmColour()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
-    QCOMPARE(look::background(form.confirmButton), look::kWhite);
+    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kWhite);
     f.answer(3);
     f.showQuestion(2);
     // White only until the first circle click.
-    QCOMPARE(look::background(form.confirmButton), look::kLightGrey);
-    QCOMPARE(look::background(form.nextButton), look::kLightYellow);
+    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kLightGrey);
+    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
 }
 
-void TestTestWindow::pauseDoesNotCount()
+void TestSectionWindow::pauseDoesNotCount()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(400.0, 10.0);
-    const QString timeLeft = form.timeLeftLabel->text();
+    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
     const double startTime = f.s.StartTime;
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         QCOMPARE(box.title, QStringLiteral("Pause"));
         QCOMPARE(box.style, Platform::BoxStyle::Information);
         QCOMPARE(f.s.TestRunning.value(), 0);
-        QCOMPARE(look::background(form.pauseButton), look::kLightYellow);
+        QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightYellow);
         for (int i = 0; i < 30; ++i) {
             f.fake.advance(1.0);
             f.tick();
         }
     };
-    form.pauseButton->click();
+    designed<QPushButton>(form, "pause")->click();
     f.fake.whileBoxOpen = nullptr;
-    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
+    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
     QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 400.0);
-    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
 }
 
-void TestTestWindow::helpOpensAndCloses()
+void TestSectionWindow::helpOpensAndCloses()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(60.0);
-    const QString stemBefore = shownText(form.stemBox);
+    const QString stemBefore = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
     QVERIFY(stemBefore.startsWith(QStringLiteral("\n\n"))); // after an empty line
 
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
-    QCOMPARE(look::background(form.helpButton), look::kLightYellow);
-    QVERIFY(!form.helpText->isHidden());
-    QVERIFY(!form.pauseBanner->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
+    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightYellow);
+    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
-    QCOMPARE(shownText(form.helpText),
+    QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Text2")),
              asShown(introtexts::joinParagraphs(testwin::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);
-    form.circleD->click();
-    form.nextButton->click();
-    form.confirmButton->click();
-    QCOMPARE(testWindowBoxes(f), QStringList{kRefused});
+    designed<QRadioButton>(form, "D")->click();
+    designed<QPushButton>(form, "confirm")->click();
+    designed<QPushButton>(form, "Nextquestion")->click();
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kRefused});
     QCOMPARE(f.s.Answers[1].value(), 4);
     QCOMPARE(f.s.CurrentQuestion.value(), 1);
 
-    form.helpButton->click();
+    designed<QPushButton>(form, "helpbutt")->click();
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Help"));
-    QCOMPARE(look::background(form.helpButton), look::kLightGrey);
-    QVERIFY(form.helpText->isHidden());
-    QVERIFY(form.pauseBanner->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Help"));
+    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightGrey);
+    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(designed<QLabel>(form, "pauseflash")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n"));
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 60.0); // the help's 50 seconds do not count
     f.tick();                                   // the bank refilled with one line break
-    const QString stemAfter = shownText(form.stemBox);
+    const QString stemAfter = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
     QVERIFY(stemAfter.startsWith(QLatin1Char('\n')) && !stemAfter.startsWith(QStringLiteral("\n\n")));
     QCOMPARE(stemAfter.mid(1), stemBefore.mid(2).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
 
     // The choice made during the help is confirmed now.
-    form.nextButton->click();
-    form.confirmButton->click();
+    designed<QPushButton>(form, "confirm")->click();
+    designed<QPushButton>(form, "Nextquestion")->click();
     QCOMPARE(f.s.CurrentQuestion.value(), 2);
     QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
 }
 
-void TestTestWindow::pauseWhileHelpIsOpen()
+void TestSectionWindow::pauseWhileHelpIsOpen()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
-    const QString timeLeft = form.timeLeftLabel->text();
-    form.helpButton->click();
+    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
+    designed<QPushButton>(form, "helpbutt")->click();
     f.fake.advance(20.0); // inside the help: does not count
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
-    form.pauseButton->click();
+    designed<QPushButton>(form, "pause")->click();
     f.fake.whileBoxOpen = nullptr;
-    QCOMPARE(testWindowBoxes(f), QStringList{kPaused});
+    QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
 
     // Still in the help, the clock stopped, under the banner.
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(form.helpButton->text(), QStringLiteral("Continue?"));
-    QVERIFY(!form.helpText->isHidden());
-    QVERIFY(!form.pauseBanner->isHidden());
-    QCOMPARE(look::background(form.pauseButton), look::kLightGrey);
+    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
+    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
+    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
     f.runFor(600.0, 60.0);
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
 
-    form.helpButton->click(); // leaves the help: neither interval counts
+    designed<QPushButton>(form, "helpbutt")->click(); // leaves the help: neither interval counts
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QVERIFY(form.helpText->isHidden());
+    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
-    QCOMPARE(form.timeLeftLabel->text(), timeLeft);
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
 }
 
-void TestTestWindow::hideTime()
+void TestSectionWindow::hideTime()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("Hide Time"));
-    form.hideTimeButton->click();
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("Hide Time"));
+    designed<QPushButton>(form, "Command2")->click();
     QCOMPARE(f.s.TimeHidden.value(), 1);
-    QVERIFY(form.timeLeftLabel->isHidden());
-    QVERIFY(form.paceLabel->isHidden());
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("show time"));
+    QVERIFY(designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
+    QVERIFY(designed<SpokenLabel>(form, "pace")->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("show time"));
 
     f.runFor(120.0, 10.0); // hidden labels keep up
     f.tick();
-    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 42: 00"));
-    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 2 . 0"));
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 42: 00"));
+    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 2 . 0"));
 
-    form.hideTimeButton->click();
+    designed<QPushButton>(form, "Command2")->click();
     QCOMPARE(f.s.TimeHidden.value(), 0);
-    QVERIFY(!form.timeLeftLabel->isHidden());
-    QVERIFY(!form.paceLabel->isHidden());
-    QCOMPARE(form.hideTimeButton->text(), QStringLiteral("hide time"));
+    QVERIFY(!designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
+    QVERIFY(!designed<SpokenLabel>(form, "pace")->isHidden());
+    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("hide time"));
 }
 
-void TestTestWindow::startLabelGivesWay()
+void TestSectionWindow::startLabelGivesWay()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.tick();
-    QCOMPARE(form.paceLabel->text(), QStringLiteral(" 1 . 0"));
-    QCOMPARE(form.timeLeftLabel->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 1 . 0"));
+    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
     f.runFor(20.0);
-    QVERIFY(!form.startLabel->isHidden());
-    QVERIFY(form.sectionNameLabel->isHidden());
+    QVERIFY(!designed<QLabel>(form, "startlabel")->isHidden());
+    QVERIFY(designed<QLabel>(form, "sectionname")->isHidden());
     f.runFor(0.01);
-    QVERIFY(form.startLabel->isHidden());
-    QVERIFY(!form.sectionNameLabel->isHidden());
-    QCOMPARE(form.sectionNameLabel->text(), QStringLiteral("GRE-Math"));
+    QVERIFY(designed<QLabel>(form, "startlabel")->isHidden());
+    QVERIFY(!designed<QLabel>(form, "sectionname")->isHidden());
+    QCOMPARE(designed<QLabel>(form, "sectionname")->text(), QStringLiteral("GRE-Math"));
 }
 
-void TestTestWindow::unchangedTickSetsNothing()
+void TestSectionWindow::unchangedTickSetsNothing()
 {
-    TestWindowFixture f;
-    TestWindow &form = f.form();
+    SectionFixture f;
+    SectionWindow &form = f.form();
     f.showQuestion(2);
     f.runFor(30.0);
-    QList<QPlainTextEdit *> boxes = {form.stemBox, form.comparisonStemBox, form.passageBox};
-    for (QPlainTextEdit *box : form.choiceBoxes())
+    QList<QPlainTextEdit *> boxes = {designed<QPlainTextEdit>(form, "Questiontext"),
+                                     designed<QPlainTextEdit>(form, "questiontext2"),
+                                     designed<QPlainTextEdit>(form, "rcbox")};
+    for (QPlainTextEdit *box : choiceBoxes(form))
         boxes << box;
     QList<int> revisions;
     for (const QPlainTextEdit *box : boxes)
         revisions << box->document()->revision();
-    const QRect stem = form.stemBox->geometry();
+    const QRect stem = designed<QPlainTextEdit>(form, "Questiontext")->geometry();
 
     f.runFor(0.5, 0.001); // 500 ticks inside one second
     for (int i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->document()->revision(), revisions[i]);
-    QCOMPARE(form.stemBox->geometry(), stem);
+    QCOMPARE(designed<QPlainTextEdit>(form, "Questiontext")->geometry(), stem);
 
     // A new question is set, once.
     f.answer(1);
     f.tick();
-    QVERIFY(form.stemBox->document()->revision() != revisions[0]);
+    QVERIFY(designed<QPlainTextEdit>(form, "Questiontext")->document()->revision() != revisions[0]);
 }
 
-CADENTOR_UI_TEST_MAIN(TestTestWindow)
-#include "tst_test_window.moc"
+CADENTOR_UI_TEST_MAIN(TestSectionWindow)
+#include "tst_section_window.moc"

@@ -1,9 +1,9 @@
 
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 
 #include <QTest>
 
-// The test window's help page: its headings, exactly and in order, and the
+// The section window's help page: its headings, exactly and in order, and the
 // facts its paragraphs must carry.
 class TestHelpPage : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "core/section/help_page.h"
+#include "core/intro/help_page.h"
 
 #include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
@@ -65,7 +65,7 @@ QStringList greHelp(SectionKind testKind)
          QStringLiteral("For your other tests, a watch with the Test Cadentor built in is offered on our web "
                         "page (%1).")
              .arg(watchPageAddress())},
-        keys::testWindowHelp(),
+        keys::sectionWindowHelp(),
     });
 }
 
@@ -105,7 +105,7 @@ QStringList gmatHelp(SectionKind testKind)
          QStringLiteral("You can buy or rent a pacing watch with the GMAT Cadentor built in from our web page "
                         "(%1).")
              .arg(watchPageAddress())},
-        keys::testWindowHelp(),
+        keys::sectionWindowHelp(),
     });
 }
 

@@ -1,11 +1,12 @@
-// The test window's keys and what a screen reader hears of its controls.
+// The section window's keys and what a screen reader hears of its controls.
 
-#include "ui/test_window.h"
+#include "ui/section_window.h"
 
 #include "core/access/keys.h"
 #include "core/access/spoken.h"
 #include "core/section/answer_flow.h"
 #include "ui/button_key.h"
+#include "ui/spoken_label.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,7 +26,7 @@ void addKeys(QWidget *window, QAbstractButton *button, const keys::Binding &bind
 // follows the two steps of an answer as the mouse does: CONFIRM's keys reach
 // it only once NEXT has enabled it. A hidden circle (E on a comparison) and
 // the circles under the help page take no key.
-void TestWindow::setUpKeys()
+void SectionWindow::setUpKeys()
 {
     for (int c = 1; c <= testwin::kChoiceCount; ++c) {
         QRadioButton *circle = circleButtons()[std::size_t(c - 1)];
@@ -43,7 +44,7 @@ void TestWindow::setUpKeys()
 // Names and descriptions for the controls whose captions do not say what
 // they are. Buttons keep their captions as names and their tooltips as
 // descriptions; the circles' descriptions follow the choices shown.
-void TestWindow::describeControls()
+void SectionWindow::describeControls()
 {
     for (int c = 1; c <= testwin::kChoiceCount; ++c) {
         const auto i = std::size_t(c - 1);

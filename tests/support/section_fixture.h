@@ -1,13 +1,14 @@
 #pragma once
 
-#include "support/fake_platform.h"
+#include "platform/fake_platform.h"
+#include "support/window_controls.h"
 
 #include "core/section/pace_schedules.h"
-#include "core/session/question_weights.h"
 #include "core/session/session.h"
-#include "core/session/startup.h"
 #include "ui/answer_page.h"
-#include "ui/test_window.h"
+#include "ui/application.h"
+#include "ui/section_start.h"
+#include "ui/section_window.h"
 #include "ui/windows.h"
 
 #include <QEvent>
@@ -21,36 +22,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
-// A started section on the real test window with the fake desktop: the
-// record configured as the intro window leaves it after Start, the clock at
+// A started section on the real section window with the fake desktop: the
+// record as the intro window leaves it after Start, the clock at
 // 10:00:00.5, the history in a folder of its own. The fake timers fall due
 // only when a test runs them, so unless it does, only the test's own calls
 // tick.
-struct TestWindowFixture {
-    Session s;
+struct SectionFixture {
     FakePlatform fake;
     QTemporaryDir historyFolder; // the answer page records the section here
-    std::unique_ptr<Windows> windows;
+    ProgramRun program;
+    Session &s = program.session;
+    Windows *const windows = &program.windows;
 
-    explicit TestWindowFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
-                               SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
+    explicit SectionFixture(int testKind = 2, int testNumber = 1, int screenTwips = 12000,
+                            SkillLevel level = SkillLevel::Medium, double clock = 36000.5)
+        : program(fake, BuildConfig{SectionKind(testKind), testNumber})
     {
         fake.screenTwips = screenTwips;
         fake.clock = clock;
-        windows = std::make_unique<Windows>(s, fake, BuildConfig{SectionKind(testKind), testNumber});
         windows->setHistoryPath(historyFolder.filePath(QStringLiteral("history.sqlite")));
-        windows->facts.level = level;
-        configureSession(s, {SectionKind(testKind), testNumber});
-        fillQuestionWeights(s);
-        s.ScreenWidth = fake.screenWidthTwips();
-        chooseSkillLevel(s, level);
-        s.TestRunning = 1;
-        form().show();
+        startSection(*windows, level);
     }
 
-    TestWindow &form() { return windows->testWindow(); }
+    SectionWindow &form() { return windows->sectionWindow(); }
     void tick() { form().tick(); }
 
     // Moves the clock on in steps, ticking after each, as a running window does.
@@ -75,9 +70,9 @@ struct TestWindowFixture {
     // Circle, NEXT, CONFIRM, as the candidate answers.
     void answer(int choice)
     {
-        form().circleButtons()[std::size_t(choice - 1)]->click();
-        form().nextButton->click();
-        form().confirmButton->click();
+        circleButtons(form())[std::size_t(choice - 1)]->click();
+        designed<QPushButton>(form(), "confirm")->click();
+        designed<QPushButton>(form(), "Nextquestion")->click();
     }
 
     // Boxes with this text so far (the answer page shows its own on loading).

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/answer_page.h"
+#include "ui/designed_control.h"
+#include "ui/section_window.h"
+#include "ui/shape.h"
+#include "ui/spoken_label.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <array>
+
+// Tests reach a designed window's controls by their design names through
+// the window's table: designed<QPushButton>(window, "Command1"). These are
+// the ones reached by number rather than by one name.
+
+// The section window's answer circles and choice boxes, choice 1..5 for A..E.
+inline QRadioButton *circle(const SectionWindow &w, int choice)
+{
+    static const char *const kNames[] = {"a", "b", "C", "D", "E"};
+    return designed<QRadioButton>(w, QLatin1String(kNames[choice - 1]));
+}
+inline QPlainTextEdit *choiceBox(const SectionWindow &w, int choice)
+{
+    return designed<QPlainTextEdit>(w, QStringLiteral("answer") + QLatin1Char(char('a' + choice - 1)));
+}
+inline std::array<QRadioButton *, 5> circleButtons(const SectionWindow &w)
+{
+    return {circle(w, 1), circle(w, 2), circle(w, 3), circle(w, 4), circle(w, 5)};
+}
+inline std::array<QPlainTextEdit *, 5> choiceBoxes(const SectionWindow &w)
+{
+    return {choiceBox(w, 1), choiceBox(w, 2), choiceBox(w, 3), choiceBox(w, 4), choiceBox(w, 5)};
+}
+
+// A row of the answer page's grid; row q shows question q.
+struct GridRow {
+    QLabel *number;
+    QLineEdit *yourAnswer;
+    QLineEdit *rightAnswer;
+    QLineEdit *time;
+    QPushButton *explainButton;
+};
+inline GridRow gridRow(const AnswerPage &page, int q)
+{
+    return {designed<QLabel>(page, AnswerPage::gridControlName("number", q)),
+            designed<QLineEdit>(page, AnswerPage::gridControlName("ans", q)),
+            designed<QLineEdit>(page, AnswerPage::gridControlName("rans", q)),
+            designed<QLineEdit>(page, AnswerPage::gridControlName("sec", q)),
+            designed<QPushButton>(page, AnswerPage::gridControlName("exp", q))};
+}
