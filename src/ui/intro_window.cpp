@@ -1,14 +1,19 @@
 #include "ui/intro_window.h"
 
 #include "core/access/keys.h"
+#include "core/history/history_store.h"
+#include "core/history/tests_taken.h"
 #include "core/intro/intro_texts.h"
+#include "core/intro/test_choice.h"
 #include "core/section/pace_schedules.h"
+#include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "ui/button_key.h"
 #include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/practice_test_choice.h"
 #include "ui/section_start.h"
 #include "ui_intro_window.h"
 
@@ -32,8 +37,15 @@ IntroWindow::IntroWindow(Coordinator &windows)
       mediumLevel(ui->medium),
       lowLevel(ui->low),
       pageText(ui->Text2),
+      testChoice(new PracticeTestChoice(this)),
       w_(windows)
 {
+    // The choice of practice test takes a strip below the designed window,
+    // so no designed control moves or is covered; it comes last in the Tab
+    // order.
+    constexpr int kStrip = 28;
+    testChoice->setGeometry(8, height() + 2, width() - 16, kStrip - 6);
+    resize(width(), height() + kStrip);
     markPageButton(instructionsButton);
     for (const LevelOption &o : levelOptions())
         o.option->installEventFilter(this);
@@ -60,6 +72,7 @@ IntroWindow::IntroWindow(Coordinator &windows)
     connect(aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
     connect(howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
     connect(historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
+    connect(testChoice, &PracticeTestChoice::testChosen, this, &IntroWindow::choosePracticeTest);
 }
 
 IntroWindow::~IntroWindow() = default;
@@ -76,11 +89,33 @@ void IntroWindow::load()
     titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
     if (s.TestKind == SectionKind::GreVerbal || s.TestKind == SectionKind::GreAnalytical)
         pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
+    // Only GRE Math has banks of its own for each practice test.
+    testChoice->setVisible(s.TestKind == SectionKind::GreMath && practicetests::isPracticeTest(s.TestNumber));
+    testChoice->setChosen(s.TestNumber);
+}
+
+// Runs the start-up configuration again for the chosen test, keeping the
+// level in force: everything after it follows the new test number.
+void IntroWindow::choosePracticeTest(int testNumber)
+{
+    Session &s = w_.session;
+    if (testNumber == s.TestNumber)
+        return;
+    const introtexts::IntroSetup setup = introtexts::choosePracticeTest(s, testNumber, w_.facts.level);
+    titleLabel->setText(setup.title);
+    pageText->setPlainText(setup.pageText);
+    markPageButton(instructionsButton);
+    howToBuyButton->setVisible(setup.howToBuyShown);
 }
 
 void IntroWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (testChoice->isVisible()) {
+        HistoryStore store(w_.historyPath());
+        const HistoryResult<std::vector<TestTaken>> taken = testsTaken(store, w_.session.TestKind);
+        testChoice->showTaken(taken ? *taken.value : std::vector<TestTaken>{});
+    }
     // Medium is first in the focus order and takes the focus when the window
     // shows; an option that takes the focus is the chosen one, so Medium is
     // in force until the candidate picks another level.

@@ -12,6 +12,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class Coordinator;
+class PracticeTestChoice;
 enum class SkillLevel;
 namespace Ui {
 class IntroWindow;
@@ -41,6 +42,7 @@ public slots:
     void showAbout();
     void showHowToBuy();
     void showHistory();
+    void choosePracticeTest(int testNumber);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -68,6 +70,7 @@ private:
     QRadioButton *mediumLevel;
     QRadioButton *lowLevel;
     QPlainTextEdit *pageText;
+    PracticeTestChoice *testChoice;
     // The three level options, High, Medium and Low, with their levels.
     struct LevelOption {
         QRadioButton *option;

@@ -67,7 +67,7 @@ void TestDesignedControls::tablesMatchTheWindows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("added"); // controls beyond the design
-    QTest::newRow("Form1") << "Form1" << QStringList{"historyButton"};
+    QTest::newRow("Form1") << "Form1" << QStringList{"historyButton", "practiceTestChoice"};
     QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
     QTest::newRow("Form2") << "Form2" << QStringList{};
     QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton"};
