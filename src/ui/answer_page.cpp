@@ -89,7 +89,7 @@ QString AnswerPage::gridControlName(const char *column, int q)
 }
 
 AnswerPage::AnswerPage(Coordinator &windows)
-    : ui(setUpForm<Ui::AnswerPage>(this)),
+    : ui(setUpForm<Ui::Form3>(this)),
       headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
       scoreBox(ui->Text1),
       verbalBreakdownLabel(ui->scoretext),

@@ -19,7 +19,7 @@
 #include <QRadioButton>
 
 IntroWindow::IntroWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::IntroWindow>(this)),
+    : ui(setUpForm<Ui::Form1>(this)),
       titleLabel(ui->Label1),
       instructionsButton(ui->helpbutt),
       aboutButton(ui->cadentorbutt),

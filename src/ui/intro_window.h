@@ -14,7 +14,7 @@ class QRadioButton;
 class Coordinator;
 enum class SkillLevel;
 namespace Ui {
-class IntroWindow;
+class Form1;
 }
 
 // The intro window: section title, information pages, skill level, Start
@@ -53,7 +53,7 @@ private:
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
 
-    std::unique_ptr<Ui::IntroWindow> ui;
+    std::unique_ptr<Ui::Form1> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
     QLabel *titleLabel;

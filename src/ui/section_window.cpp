@@ -69,7 +69,7 @@ void setShown(QWidget *w, bool visible)
 // start-up note. The circle lies behind the rectangle, so that only its upper
 // half shows: a rectangle with a semicircle on top.
 SectionWindow::SectionWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::SectionWindow>(this)),
+    : ui(setUpForm<Ui::Form2>(this)),
       paceLabel(ui->pace),
       timeLeftLabel(ui->TIMELEFT),
       startLabel(ui->startlabel),
