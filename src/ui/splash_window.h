@@ -30,7 +30,7 @@ public:
 
     void load();
 
-    static constexpr int kDesignHeight = 4350; // twips
+    static constexpr int kDesignHeight = 4350; // twips, as the form has it
     static constexpr int kShortHeight = 2970;
 
 public slots:

@@ -35,9 +35,9 @@
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
 // (IntroWindow, SectionWindow, AnswerPage, PrintWindow, SplashWindow,
-// PacingWindow, HistoryWindow, Windows),
-// their members and their header files. After a rename or a move, update
-// this section only.
+// PacingWindow, HistoryWindow, Windows), the design names of their controls
+// and their header files. After a rename or a move, update this section
+// only.
 // ============================================================================
 #include "core/history/history_store.h"
 #include "core/saved/saved_test_location.h"
