@@ -88,8 +88,15 @@ QString AnswerPage::gridControlName(const char *column, int q)
     return QLatin1String(column) + QString::number(q);
 }
 
+// The form lays out one column of 41 rows under a line of headings, each
+// cell a little lower than the row pitch so the window's grey draws the grid
+// lines; the score and the commands beside it, Pacing and Path and History in
+// the panel's free room under the help button; and the text area over the
+// figure band, so the figures show only above its lowered layout. Question
+// 2's figure is a 12 x 7 rectangle with a semicircle on its top side, 105
+// twips to the unit, and question 9's chart, centred in the band.
 AnswerPage::AnswerPage(Coordinator &windows)
-    : ui(setUpForm<Ui::AnswerPage>(this)),
+    : ui(setUpForm<Ui::Form3>(this)),
       headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
       scoreBox(ui->Text1),
       verbalBreakdownLabel(ui->scoretext),

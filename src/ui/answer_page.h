@@ -19,7 +19,7 @@ enum class Wording;
 }
 
 namespace Ui {
-class AnswerPage;
+class Form3;
 }
 
 // The answer page: score and percentile, one grid row per question with the
@@ -72,7 +72,7 @@ private:
     void toggleHelp(pagehelp::Wording wording);
     void showFigureBand(int q);
 
-    std::unique_ptr<Ui::AnswerPage> ui;
+    std::unique_ptr<Ui::Form3> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
     struct Row {

@@ -23,8 +23,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// The form puts the History button beside the title, in room the design
+// leaves free; gives the level note a slightly smaller face (7.5 points), as
+// its box is narrow for that much text, to keep it clear of the High option;
+// and leads the Tab order through the options Medium first.
 IntroWindow::IntroWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::IntroWindow>(this)),
+    : ui(setUpForm<Ui::Form1>(this)),
       titleLabel(ui->Label1),
       instructionsButton(ui->helpbutt),
       aboutButton(ui->cadentorbutt),

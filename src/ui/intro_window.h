@@ -15,7 +15,7 @@ class Coordinator;
 class PracticeTestChoice;
 enum class SkillLevel;
 namespace Ui {
-class IntroWindow;
+class Form1;
 }
 
 // The intro window: section title, information pages, skill level, Start
@@ -55,7 +55,7 @@ private:
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
 
-    std::unique_ptr<Ui::IntroWindow> ui;
+    std::unique_ptr<Ui::Form1> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
     QLabel *titleLabel;

@@ -8,7 +8,6 @@
 namespace printlayout {
 
 inline constexpr int kWindowWidth = 9405;
-inline constexpr int kWindowHeight = 8565;
 inline constexpr int kButtonWidth = 2535;
 inline constexpr int kMargin = 120;
 inline constexpr int kRightmostLeft = kWindowWidth - kButtonWidth - kMargin;

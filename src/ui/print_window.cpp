@@ -28,7 +28,7 @@ unsigned highlightedTextColor()
 } // namespace
 
 PrintWindow::PrintWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::PrintWindow>(this)),
+    : ui(setUpForm<Ui::Form4>(this)),
       printText(ui->Text1),
       printButton(ui->Command1),
       cancelButton(ui->Command2),

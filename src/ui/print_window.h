@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QPushButton;
 class Coordinator;
 namespace Ui {
-class PrintWindow;
+class Form4;
 }
 
 // "Print Question": prints PrintText as the image of a text box that covers
@@ -33,7 +33,7 @@ public slots:
     void cancel();
 
 private:
-    std::unique_ptr<Ui::PrintWindow> ui;
+    std::unique_ptr<Ui::Form4> ui;
     // The form's controls by what they do.
     QPlainTextEdit *printText;
     QPushButton *printButton;  // "Is printer ready?": prints

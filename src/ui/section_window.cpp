@@ -67,9 +67,12 @@ void setShown(QWidget *w, bool visible)
 // The form creates the controls back to front: the figure lies under
 // everything, the help page over the question area, the flash label over the
 // start-up note. The circle lies behind the rectangle, so that only its upper
-// half shows: a rectangle with a semicircle on top.
+// half shows: a rectangle with a semicircle on top. The chart's box holds the
+// whole 151 x 82 picture clear of the stem box below it (top 1400), and Hide
+// Time stands in the button row's gap left by the quit button, which is never
+// shown, so the row fits a small screen as well.
 SectionWindow::SectionWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::SectionWindow>(this)),
+    : ui(setUpForm<Ui::Form2>(this)),
       paceLabel(ui->pace),
       timeLeftLabel(ui->TIMELEFT),
       startLabel(ui->startlabel),

@@ -24,7 +24,7 @@ class Shape;
 class SpokenLabel;
 class Coordinator;
 namespace Ui {
-class SectionWindow;
+class Form2;
 }
 
 // The section window: one question at a time against the section clock,
@@ -96,7 +96,7 @@ private:
     // The section is over: hide this window and show the answer page.
     void handOver(SectionEnd ending);
 
-    std::unique_ptr<Ui::SectionWindow> ui;
+    std::unique_ptr<Ui::Form2> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
     // Clock and pacing guide

@@ -40,7 +40,7 @@ QPixmap emblem(int size)
 } // namespace
 
 SplashWindow::SplashWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::SplashWindow>(this)),
+    : ui(setUpForm<Ui::frmSplash>(this)),
       titleLabel(ui->Label1),
       pressAnyKeyLabel(ui->Label2),
       platformLabel(ui->lblPlatform),

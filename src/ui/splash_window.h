@@ -12,7 +12,7 @@ class QPushButton;
 class QTimer;
 class Coordinator;
 namespace Ui {
-class SplashWindow;
+class frmSplash;
 }
 
 // The opening window: names the test and gives way to the intro window after
@@ -30,7 +30,7 @@ public:
 
     void load();
 
-    static constexpr int kDesignHeight = 4350; // twips
+    static constexpr int kDesignHeight = 4350; // twips, as the form has it
     static constexpr int kShortHeight = 2970;
 
 public slots:
@@ -45,7 +45,7 @@ protected:
 private:
     void leave();
 
-    std::unique_ptr<Ui::SplashWindow> ui;
+    std::unique_ptr<Ui::frmSplash> ui;
     // The form's controls by what they do; the form names them as the
     // design does.
     QLabel *titleLabel;

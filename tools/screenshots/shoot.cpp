@@ -35,8 +35,8 @@
 // ============================================================================
 // BEGIN WINDOW ADAPTER. The only place that names the window classes
 // (IntroWindow, SectionWindow, AnswerPage, PrintWindow, SplashWindow,
-// PacingWindow, HistoryWindow, TopicsWindow, Windows),
-// their members and their header files. After a rename or a move, update
+// PacingWindow, HistoryWindow, TopicsWindow, Windows), the design names of
+// their controls and their header files. After a rename or a move, update
 // this section only.
 // ============================================================================
 #include "core/history/history_store.h"

@@ -90,7 +90,8 @@ struct QuestionLayout {
     const Placement &operator[](Control c) const { return placements[std::size_t(c)]; }
 };
 
-constexpr unsigned kFigureLightBlue = 0xFF8080;
+// The fill question 2 gives the figure on some sets; until then the figure
+// has the light blue of the window's form.
 constexpr unsigned kFigureLightGreen = 0xC0FFC0;
 
 // The layout of the question on screen, including the quantitative
@@ -101,14 +102,6 @@ QuestionLayout questionLayout(const LayoutKey &key);
 // large screens.
 constexpr int kShapeDesignLeft = 4140;
 constexpr int kShapeLargeScreenLeft = 5140;
-
-// The chart of question 9 stands above the stem box, which starts at 1400 on
-// that question; the box holds the whole 151 x 82 pixel picture and ends
-// above it.
-constexpr int kChartLeft = 3960;
-constexpr int kChartTop = 165;
-constexpr int kChartWidth = 2295;
-constexpr int kChartHeight = 1230;
 
 // A group of verbal or analytical questions that share a passage; the
 // passage is stored under the group's first question number.
