@@ -30,6 +30,9 @@ PracticeTestChoice::PracticeTestChoice(QWidget *parent) : QWidget(parent)
         options_[i]->setObjectName(QStringLiteral("practiceTest%1").arg(number));
         options_[i]->setAccessibleDescription(
             QStringLiteral("The practice test the section takes its questions from; the arrow keys change it"));
+        // Room for the longest words ("Test 3: taken 12×, last 800"), fixed so
+        // that the row does not shift when the history's words arrive.
+        options_[i]->setMinimumWidth(165);
         row->addWidget(options_[i]);
         connect(options_[i], &QRadioButton::toggled, this, &PracticeTestChoice::optionToggled);
     }
