@@ -78,7 +78,7 @@ void openEveryAttempt(HistoryStore &store)
         Session s = startedSession();
         restoreForReview(s, toSavedTest(*full.value));
         review::buildAnswerPage(s);
-        review::pacingReplay(s, full.value->level, full.value->ending);
+        review::pacingReplay(s, full.value->level, full.value->ending, full.value->secondsUsed);
     }
 }
 
