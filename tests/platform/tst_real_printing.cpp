@@ -218,7 +218,7 @@ void TestRealPrinting::pacingReportArrivesWhole()
     QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     const QStringList before = cups_->pdfs();
-    QTest::mouseClick(w.pacingWindow().printButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.pacingWindow(), "printButton"), Qt::LeftButton);
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
 

@@ -98,14 +98,14 @@ struct Program {
 
 void selectRow(HistoryWindow &window, int row)
 {
-    window.attemptsTable->selectRow(row);
+    designed<QTableWidget>(window, "attemptsTable")->selectRow(row);
 }
 
 QStringList column(const HistoryWindow &window, int column)
 {
     QStringList out;
-    for (int row = 0; row < window.attemptsTable->rowCount(); ++row)
-        out << window.attemptsTable->item(row, column)->text();
+    for (int row = 0; row < designed<QTableWidget>(window, "attemptsTable")->rowCount(); ++row)
+        out << designed<QTableWidget>(window, "attemptsTable")->item(row, column)->text();
     return out;
 }
 
@@ -205,9 +205,9 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("historyButton")),
                       Qt::LeftButton);
     HistoryWindow &history = f.windows->historyWindow();
-    QCOMPARE(history.attemptsTable->rowCount(), 1);
+    QCOMPARE(designed<QTableWidget>(history, "attemptsTable")->rowCount(), 1);
     selectRow(history, 0);
-    history.openButton->click();
+    designed<QPushButton>(history, "openButton")->click();
     QVERIFY(f.windows->answerPage().isVisible());
     QCOMPARE(kept(path).size(), std::size_t(1));
 }
@@ -251,25 +251,26 @@ void TestHistoryWindow::attemptsNewestFirst()
 
     // The trend holds this build's section only, oldest first, each score
     // painted at its height.
-    const ScoreTrend &trend = window.trendChart->trend();
+    const ScoreTrend &trend = designed<ScoreTrendChart>(window, "trendChart")->trend();
     QCOMPARE(trend.points.size(), std::size_t(3));
     QCOMPARE(trend.points[0].score, 520);
     QCOMPARE(trend.points[1].score, 610);
     QCOMPARE(trend.points[2].score, 700);
-    const QImage image = window.trendChart->grab().toImage();
+    const QImage image = designed<ScoreTrendChart>(window, "trendChart")->grab().toImage();
     for (int i = 0; i < 3; ++i) {
-        const QPoint c =
-            ScoreTrendChart::pointAt(window.trendChart->size(), trend, i, trend.points[std::size_t(i)].score).toPoint();
+        const QPoint c = ScoreTrendChart::pointAt(designed<ScoreTrendChart>(window, "trendChart")->size(), trend, i,
+                                                  trend.points[std::size_t(i)].score)
+                             .toPoint();
         QCOMPARE(image.pixel(c), QColor::fromRgba(ScoreTrendChart::kPointColour).rgb());
     }
 
     // Only an attempt of this build's section opens here.
-    QVERIFY(!window.openButton->isEnabled());
+    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
     selectRow(window, 0);
-    QVERIFY(!window.openButton->isEnabled());
-    QVERIFY(window.deleteButton->isEnabled());
+    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
+    QVERIFY(designed<QPushButton>(window, "deleteButton")->isEnabled());
     selectRow(window, 1);
-    QVERIFY(window.openButton->isEnabled());
+    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
 }
 
 void TestHistoryWindow::openShowsThePastAttempt()
@@ -286,7 +287,7 @@ void TestHistoryWindow::openShowsThePastAttempt()
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    window.openButton->click();
+    designed<QPushButton>(window, "openButton")->click();
 
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
@@ -325,8 +326,8 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    QVERIFY(window.openButton->isEnabled());
-    window.openButton->click();
+    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
+    designed<QPushButton>(window, "openButton")->click();
 
     QCOMPARE(p.s.TestNumber.value(), 2);
     AnswerPage &page = p.w.answerPage();
@@ -358,7 +359,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     HistoryWindow &window = p.openHistory();
     auto open = [&](int row) {
         selectRow(window, row);
-        window.openButton->click();
+        designed<QPushButton>(window, "openButton")->click();
         return &p.w.answerPage();
     };
 
@@ -367,7 +368,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     QCOMPARE(p.w.pacingWindow().windowTitle(),
              QStringLiteral("Pacing and Path: 2024-05-01 09:00, GRE Math test 1, Low level"));
     const QImage firstPage = page->grab().toImage();
-    const QImage firstChart = p.w.pacingWindow().chart->grab().toImage();
+    const QImage firstChart = designed(p.w.pacingWindow(), "chart")->grab().toImage();
     const QMap<QString, QString> firstControls = pageOf(page);
 
     designed<QPushButton>(*page, "Command2")->click();
@@ -380,7 +381,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     page = open(1);
     QCOMPARE(pageOf(page), firstControls);
     QCOMPARE(page->grab().toImage(), firstPage);
-    QCOMPARE(p.w.pacingWindow().chart->grab().toImage(), firstChart);
+    QCOMPARE(designed(p.w.pacingWindow(), "chart")->grab().toImage(), firstChart);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 09:00, GRE Math test 1, Low level"));
 }
 
@@ -390,16 +391,18 @@ void TestHistoryWindow::topicsButtonOpensTheTopicsWindow()
 {
     Program p;
     HistoryWindow &window = p.openHistory();
-    QVERIFY(window.topicsButton->isVisible());
+    QVERIFY(designed<QPushButton>(window, "topicsButton")->isVisible());
     for (QWidget *other : window.findChildren<QWidget *>()) {
-        if (other == window.topicsButton || !other->isVisible() || other->isAncestorOf(window.topicsButton)
-            || window.topicsButton->isAncestorOf(other))
+        if (other == designed<QPushButton>(window, "topicsButton") || !other->isVisible()
+            || other->isAncestorOf(designed<QPushButton>(window, "topicsButton"))
+            || designed<QPushButton>(window, "topicsButton")->isAncestorOf(other))
             continue;
-        const QRect mine(window.topicsButton->mapTo(&window, QPoint(0, 0)), window.topicsButton->size());
+        const QRect mine(designed<QPushButton>(window, "topicsButton")->mapTo(&window, QPoint(0, 0)),
+                         designed<QPushButton>(window, "topicsButton")->size());
         const QRect theirs(other->mapTo(&window, QPoint(0, 0)), other->size());
         QVERIFY2(!mine.intersects(theirs), qPrintable(other->objectName()));
     }
-    window.topicsButton->click();
+    designed<QPushButton>(window, "topicsButton")->click();
     QVERIFY(p.w.hasTopicsWindow() && p.w.topicsWindow().isVisible());
 }
 
@@ -420,14 +423,14 @@ void TestHistoryWindow::deleteAsksFirst()
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
     p.fake.answerNext(answer);
-    window.deleteButton->click();
+    designed<QPushButton>(window, "deleteButton")->click();
 
     QCOMPARE(p.fake.boxes.size(), std::size_t(1));
     QCOMPARE(p.fake.boxes[0].style, Platform::BoxStyle::Question);
     QVERIFY2(p.fake.boxes[0].text.contains(QStringLiteral("2024-05-03 09:00")), qPrintable(p.fake.boxes[0].text));
     const std::vector<Attempt> left = kept(p.history());
     QTEST(int(left.size()), "left");
-    QTEST(window.attemptsTable->rowCount(), "left");
+    QTEST(designed<QTableWidget>(window, "attemptsTable")->rowCount(), "left");
     QCOMPARE(std::any_of(left.begin(), left.end(), [&](const Attempt &a) { return a.id == newer; }),
              answer == Platform::kNo);
 }
@@ -441,7 +444,7 @@ void TestHistoryWindow::exportWritesTheTable()
     const QString csv = out.filePath(QStringLiteral("history.csv"));
     HistoryWindow &window = p.openHistory();
     p.fake.savePaths.push_back(csv);
-    window.exportButton->click();
+    designed<QPushButton>(window, "exportButton")->click();
 
     QCOMPARE(QString::fromUtf8(fixtures::readAll(csv)), attemptsCsv(window.attempts()));
     const QStringList lines = QString::fromUtf8(fixtures::readAll(csv)).split(QStringLiteral("\r\n"));
@@ -472,9 +475,9 @@ void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
 
     HistoryWindow &window = p.openHistory();
     QCOMPARE(column(window, HistoryWindow::Score), (QStringList{QStringLiteral("610"), QStringLiteral("520")}));
-    QCOMPARE(window.statusLabel->text(),
+    QCOMPARE(designed<QLabel>(window, "statusLabel")->text(),
              QStringLiteral("2 attempts; 1 attempt could not be read: the history file was damaged or edited."));
-    QCOMPARE(window.trendChart->trend().points.size(), std::size_t(2));
+    QCOMPARE(designed<ScoreTrendChart>(window, "trendChart")->trend().points.size(), std::size_t(2));
     QVERIFY(std::none_of(window.attempts().begin(), window.attempts().end(),
                          [&](const Attempt &a) { return a.id == edited; }));
 }

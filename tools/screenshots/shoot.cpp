@@ -246,14 +246,14 @@ QWidget *pressIntroHistory(Run &r)
 // Selects a row of the History window's table.
 void selectAttempt(Run &r, int row)
 {
-    r.windows->historyWindow().attemptsTable->selectRow(row);
+    designed<QTableWidget>(r.windows->historyWindow(), "attemptsTable")->selectRow(row);
 }
 
 // The History window's Open: the attempt's answer page (its Pacing and
 // Path window opens with it).
 QWidget *openAttempt(Run &r)
 {
-    r.windows->historyWindow().openButton->click();
+    designed<QPushButton>(r.windows->historyWindow(), "openButton")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
@@ -274,7 +274,7 @@ void useOwnTopics(Run &r)
 // The History window's Topics: the Topics window.
 QWidget *pressTopics(Run &r)
 {
-    r.windows->historyWindow().topicsButton->click();
+    designed<QPushButton>(r.windows->historyWindow(), "topicsButton")->click();
     return r.windows->hasTopicsWindow() ? &r.windows->topicsWindow() : nullptr;
 }
 
