@@ -69,17 +69,7 @@ HistoryWindow::~HistoryWindow() = default;
 
 DesignedControls HistoryWindow::designedControls() const
 {
-    return {
-        {QStringLiteral("HistoryWindow"), this},
-        {QStringLiteral("attemptsTable"), ui->attemptsTable},
-        {QStringLiteral("trendChart"), ui->trendChart},
-        {QStringLiteral("statusLabel"), ui->statusLabel},
-        {QStringLiteral("openButton"), ui->openButton},
-        {QStringLiteral("exportButton"), ui->exportButton},
-        {QStringLiteral("deleteButton"), ui->deleteButton},
-        {QStringLiteral("topicsButton"), ui->topicsButton},
-        {QStringLiteral("closeButton"), ui->closeButton},
-    };
+    return namedControls(*this);
 }
 
 void HistoryWindow::load()

@@ -24,7 +24,7 @@ public:
     explicit HistoryWindow(Coordinator &windows);
     ~HistoryWindow() override;
 
-    // The form's name of every control the window fills or reads.
+    // Every named control of the form beside its name.
     DesignedControls designedControls() const;
 
     // Reads the history again.

@@ -40,14 +40,7 @@ PacingWindow::~PacingWindow() = default;
 
 DesignedControls PacingWindow::designedControls() const
 {
-    return {
-        {QStringLiteral("PacingWindow"), this},
-        {QStringLiteral("chart"), ui->chart},
-        {QStringLiteral("savePdfButton"), ui->savePdfButton},
-        {QStringLiteral("exportCsvButton"), ui->exportCsvButton},
-        {QStringLiteral("printButton"), ui->printButton},
-        {QStringLiteral("closeButton"), ui->closeButton},
-    };
+    return namedControls(*this);
 }
 
 void PacingWindow::load()

@@ -25,7 +25,7 @@ public:
     explicit PacingWindow(Coordinator &windows);
     ~PacingWindow() override;
 
-    // The form's name of every control the window fills or reads.
+    // Every named control of the form beside its name.
     DesignedControls designedControls() const;
 
     // Replays the record as it stands; run each time the window is shown,

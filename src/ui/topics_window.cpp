@@ -85,18 +85,7 @@ TopicsWindow::~TopicsWindow() = default;
 
 DesignedControls TopicsWindow::designedControls() const
 {
-    return {
-        {QStringLiteral("TopicsWindow"), this},
-        {QStringLiteral("attemptsChoice"), ui->attemptsChoice},
-        {QStringLiteral("statusLabel"), ui->statusLabel},
-        {QStringLiteral("topicsChart"), ui->topicsChart},
-        {QStringLiteral("topicsTable"), ui->topicsTable},
-        {QStringLiteral("missedTable"), ui->missedTable},
-        {QStringLiteral("explanation"), ui->explanation},
-        {QStringLiteral("exportTopicsButton"), ui->exportTopicsButton},
-        {QStringLiteral("exportMissedButton"), ui->exportMissedButton},
-        {QStringLiteral("closeButton"), ui->closeButton},
-    };
+    return namedControls(*this);
 }
 
 void TopicsWindow::load()

@@ -29,7 +29,7 @@ public:
     explicit TopicsWindow(Coordinator &windows);
     ~TopicsWindow() override;
 
-    // The form's name of every control the window fills or reads.
+    // Every named control of the form beside its name.
     DesignedControls designedControls() const;
 
     // Reads the history again, keeping the choice of attempts where it can.

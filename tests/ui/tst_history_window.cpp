@@ -66,6 +66,25 @@ qint64 record(const QString &path, const Attempt &a)
     return id ? *id.value : 0;
 }
 
+// A whole section played without windows, `secondsEach` on every question,
+// and recorded in the history at `path` as finished: its answer page's
+// content and its id (0 when it could not be recorded).
+struct RecordedSection {
+    review::AnswerPageContent content;
+    qint64 id;
+};
+RecordedSection recordFinished(const QString &path, Session &played, SkillLevel level, const QString &answers,
+                               int secondsEach, BuildConfig config = kDeliveredBuild)
+{
+    fixtures::playSection(played, level, answers, QList<int>(answers.size(), secondsEach), config);
+    const review::AnswerPageContent content = review::buildAnswerPage(played);
+    SectionFacts facts;
+    facts.level = level;
+    facts.ending = SectionEnd::Finished;
+    played.ElapsedSeconds = int(answers.size()) * secondsEach;
+    return {content, record(path, liveAttempt(played, content.result, facts))};
+}
+
 std::vector<Attempt> kept(const QString &path)
 {
     HistoryStore store(path);
@@ -277,13 +296,9 @@ void TestHistoryWindow::openShowsThePastAttempt()
 {
     Program p;
     Session played;
-    fixtures::playSection(played, SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 85));
-    const review::AnswerPageContent content = review::buildAnswerPage(played);
-    SectionFacts facts;
-    facts.level = SkillLevel::Low;
-    facts.ending = SectionEnd::Finished;
-    played.ElapsedSeconds = 28 * 85;
-    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+    const auto [content, id] =
+        recordFinished(p.history(), played, SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR"), 85);
+    QVERIFY(id > 0);
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
@@ -315,14 +330,10 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 {
     Program p;
     Session played;
-    fixtures::playSection(played, SkillLevel::High, QStringLiteral("RWRRWRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 90),
-                          BuildConfig{SectionKind::GreMath, 2});
-    const review::AnswerPageContent content = review::buildAnswerPage(played);
-    SectionFacts facts;
-    facts.level = SkillLevel::High;
-    facts.ending = SectionEnd::Finished;
-    played.ElapsedSeconds = 28 * 90;
-    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+    const auto [content, id] =
+        recordFinished(p.history(), played, SkillLevel::High, QStringLiteral("RWRRWRRRWRRRWRRRWRRRWRRRWRRR"), 90,
+                       {SectionKind::GreMath, 2});
+    QVERIFY(id > 0);
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);

@@ -88,13 +88,6 @@ struct Program {
     }
 };
 
-// A part of the window reached by its object name, such as the explanation
-// viewer's text, "explanationText".
-template <class T = QWidget> T *part(const TopicsWindow &w, const char *name)
-{
-    return w.findChild<T *>(QLatin1String(name));
-}
-
 QStringList rowTexts(const QTableWidget *t)
 {
     QStringList rows;
@@ -212,7 +205,7 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     QCOMPARE(rowTexts(designed<QTableWidget>(window, "missedTable")), expected);
     QVERIFY(expected.front().startsWith(QStringLiteral("2024-05-03 09:00 | GRE Math, test 2 | 2 | ")));
     QVERIFY(expected.back().startsWith(QStringLiteral("2024-05-01 09:00 | GRE Math, test 1 | 28 | ")));
-    QVERIFY(part<QPlainTextEdit>(window, "explanationText")
+    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Select a missed question")));
 
@@ -224,11 +217,11 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     designed<QTableWidget>(window, "missedTable")->setFocus();
     designed<QTableWidget>(window, "missedTable")->setCurrentCell(row2, 0);
     QTest::keyClick(designed<QTableWidget>(window, "missedTable"), Qt::Key_Return);
-    QCOMPARE(part<QPlainTextEdit>(window, "explanationText")->toPlainText(),
+    QCOMPARE(designed<QPlainTextEdit>(window, "explanationText")->toPlainText(),
              report::explanationOf(secondOfMay, 2).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(part(window, "figureBand")->isVisible());
-    QVERIFY(part(window, "figureRectangle")->isVisible() && part(window, "figureSemicircle")->isVisible());
-    QVERIFY(!part<QLabel>(window, "chartPicture")->isVisible());
+    QVERIFY(designed(window, "figureBand")->isVisible());
+    QVERIFY(designed(window, "figureRectangle")->isVisible() && designed(window, "figureSemicircle")->isVisible());
+    QVERIFY(!designed<QLabel>(window, "chartPicture")->isVisible());
 
     // A double click on question 9 of the same attempt: its chart.
     const int row9 = rowOfMissed(window, 1, 9);
@@ -237,11 +230,11 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     designed<QTableWidget>(window, "missedTable")->scrollTo(index);
     const QRect cell = designed<QTableWidget>(window, "missedTable")->visualRect(index);
     doubleClick(designed<QTableWidget>(window, "missedTable")->viewport(), cell.center());
-    QVERIFY(part<QPlainTextEdit>(window, "explanationText")
+    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Question # 9, your answer = ")));
-    QVERIFY(part<QLabel>(window, "chartPicture")->isVisible());
-    QVERIFY(!part(window, "figureRectangle")->isVisible());
+    QVERIFY(designed<QLabel>(window, "chartPicture")->isVisible());
+    QVERIFY(!designed(window, "figureRectangle")->isVisible());
 
     // A question never reached has no item to explain.
     const auto notReached = std::find_if(missed.begin(), missed.end(), [](const report::MissedQuestion &m) {
@@ -249,11 +242,11 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     });
     QVERIFY(notReached != missed.end());
     window.explainRow(int(notReached - missed.begin()));
-    QVERIFY(part<QPlainTextEdit>(window, "explanationText")
+    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .endsWith(QStringLiteral("was not reached, so no item was "
                                          "chosen for it.")));
-    QVERIFY(!part(window, "figureBand")->isVisible());
+    QVERIFY(!designed(window, "figureBand")->isVisible());
 }
 
 void TestTopicsWindow::bothViewsExportCsv()
