@@ -1,5 +1,6 @@
 #include "ui/history_window.h"
 
+#include "core/access/keys.h"
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
 #include "core/history/score_trend.h"
@@ -9,6 +10,7 @@
 #include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
 #include "ui/score_trend_chart.h"
@@ -63,6 +65,7 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : ui(std::make_unique<Ui::His
     connect(ui->deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
     connect(ui->topicsButton, &QPushButton::clicked, this, &HistoryWindow::showTopics);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new ButtonKey(keys::closeWindow(), ui->closeButton, this);
 }
 
 HistoryWindow::~HistoryWindow() = default;

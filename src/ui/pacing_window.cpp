@@ -1,8 +1,10 @@
 #include "ui/pacing_window.h"
 
+#include "core/access/keys.h"
 #include "core/history/attempt.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
 #include "ui/pacing_chart.h"
@@ -34,6 +36,7 @@ PacingWindow::PacingWindow(Coordinator &windows) : ui(std::make_unique<Ui::Pacin
     connect(ui->exportCsvButton, &QPushButton::clicked, this, &PacingWindow::exportCsv);
     connect(ui->printButton, &QPushButton::clicked, this, &PacingWindow::print);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new ButtonKey(keys::closeWindow(), ui->closeButton, this);
 }
 
 PacingWindow::~PacingWindow() = default;

@@ -1,9 +1,11 @@
 #include "ui/topics_window.h"
 
+#include "core/access/keys.h"
 #include "core/history/history_store.h"
 #include "core/report/attempt_bank.h"
 #include "core/review/explanations.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/coordinator.h"
 #include "ui/explanation_viewer.h"
 #include "ui/file_export.h"
@@ -79,6 +81,7 @@ TopicsWindow::TopicsWindow(Coordinator &windows)
     connect(ui->exportTopicsButton, &QPushButton::clicked, this, &TopicsWindow::exportTopics);
     connect(ui->exportMissedButton, &QPushButton::clicked, this, &TopicsWindow::exportMissed);
     connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new ButtonKey(keys::closeWindow(), ui->closeButton, this);
 }
 
 TopicsWindow::~TopicsWindow() = default;
