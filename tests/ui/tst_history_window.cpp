@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/played_section.h"
+#include "support/program_at_intro.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
 #include "support/window_test_main.h"
@@ -92,28 +93,7 @@ std::vector<Attempt> kept(const QString &path)
     return all ? all.value->readable : std::vector<Attempt>{};
 }
 
-// The program up to its intro window, with the history in a folder of the
-// test's own.
-struct Program {
-    QTemporaryDir folder;
-    Session s;
-    FakePlatform fake;
-    Windows w{s, fake};
-
-    Program()
-    {
-        w.setHistoryPath(history());
-        w.start();
-        w.splash()->closeTimerElapsed();
-    }
-    QString history() const { return folder.filePath(QStringLiteral("history.sqlite")); }
-
-    HistoryWindow &openHistory()
-    {
-        QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton")), Qt::LeftButton);
-        return w.historyWindow();
-    }
-};
+using Program = ProgramAtIntro;
 
 void selectRow(HistoryWindow &window, int row)
 {

@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/key_presses.h"
 #include "support/played_section.h"
+#include "support/program_at_intro.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -52,28 +53,15 @@ void recordTwoAttempts(const QString &path)
 }
 
 // The program at its intro window over that history.
-struct Program {
-    QTemporaryDir folder;
-    Session s;
-    FakePlatform fake;
-    Windows w{s, fake};
-
-    Program()
-    {
-        const QString history = folder.filePath(QStringLiteral("history.sqlite"));
-        recordTwoAttempts(history);
-        w.setHistoryPath(history);
-        w.start();
-        w.splash()->closeTimerElapsed();
-    }
+struct Program : ProgramAtIntro {
+    Program() { recordTwoAttempts(history()); }
 
     // Opens the window of that title as a candidate does: History from the
     // intro, with its newest attempt selected; Topics and Pacing and Path
     // from History (the second by opening the attempt).
     QWidget *open(const QString &title)
     {
-        w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton"))->click();
-        HistoryWindow &history = w.historyWindow();
+        HistoryWindow &history = openHistory();
         designed<QTableWidget>(history, "attemptsTable")->selectRow(0);
         if (title == QLatin1String("Topics")) {
             designed<QPushButton>(history, "topicsButton")->click();
