@@ -6,11 +6,18 @@
 
 #include "core/bank/bank_content.h"
 #include "core/history/history_store.h"
+#include "core/report/attempt_report.h"
 #include "core/saved/saved_test_location.h"
+#include "core/session/practice_tests.h"
 #include "ui/intro_window.h"
+#include "ui/pacing_window.h"
+#include "ui/report_pages.h"
 #include "ui/splash_window.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <functional>
@@ -25,6 +32,8 @@ private slots:
     void wholeSectionByClicks();
     void saveAndReviewKeepEachTestsFile_data();
     void saveAndReviewKeepEachTestsFile();
+    void reportPdfWritesTheNotation_data();
+    void reportPdfWritesTheNotation();
 };
 
 namespace {
@@ -123,6 +132,44 @@ void checkRowsShowTheItems(AnswerPage &page, const QList<const bank::Item *> &it
         QVERIFY2(designed<QPlainTextEdit>(page, "expq")->toPlainText().simplified().contains(explanation),
                  qPrintable(QStringLiteral("question %1").arg(q)));
     }
+}
+
+// Every character beyond ASCII that the items of the three banks use, once.
+QString itemNotation()
+{
+    QString out;
+    for (const int test : practicetests::kNumbers)
+        for (const bank::Item &item : bank::delivered(test).items) {
+            QString text = item.stem.compose({}, {}) + item.explanation.compose({}, {});
+            for (const bank::TextTemplate &choice : item.choices)
+                text += choice.compose({}, {});
+            for (const QChar c : text)
+                if (c.unicode() > 127 && !out.contains(c))
+                    out += c;
+        }
+    return out;
+}
+
+// What a poppler tool prints; empty when it is not installed or fails.
+QString toolOutput(const QString &tool, const QStringList &args)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return {};
+    QProcess p;
+    p.start(tool, args);
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+// The fonts pdffonts lists for a PDF, each with whether it is embedded.
+QMap<QString, bool> fontsEmbedded(const QString &pdf)
+{
+    static const QRegularExpression row(
+        QStringLiteral("^(\\S+)\\s.*\\s(yes|no)\\s+(?:yes|no)\\s+(?:yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    QMap<QString, bool> fonts;
+    for (const QString &line : toolOutput(QStringLiteral("pdffonts"), {pdf}).split(u'\n'))
+        if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+            fonts[m.captured(1)] = m.captured(2) == QLatin1String("yes");
+    return fonts;
 }
 
 } // namespace
@@ -233,6 +280,52 @@ void TestPracticeTests::saveAndReviewKeepEachTestsFile()
     QCOMPARE(fixtures::readAll(firstFile), firstBytes);
     QCOMPARE(QDir(QFileInfo(firstFile).path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({QStringLiteral("savetestgre1m.dat"), QFileInfo(ownFile).fileName()}));
+}
+
+void TestPracticeTests::reportPdfWritesTheNotation_data()
+{
+    QTest::addColumn<int>("testNumber");
+    QTest::newRow("test 2") << 2;
+    QTest::newRow("test 3") << 3;
+}
+
+// Save as PDF of an attempt of the test names the test and embeds its fonts;
+// the report's painter, given the items' notation (π, √, ≤ ...) where it
+// writes words, puts every character into the PDF as text.
+void TestPracticeTests::reportPdfWritesTheNotation()
+{
+    for (const QString &tool : {QStringLiteral("pdftotext"), QStringLiteral("pdffonts")})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            QSKIP("poppler-utils (pdftotext, pdffonts) are not installed");
+    QFETCH(int, testNumber);
+    const QTemporaryDir folder;
+    IntroRun run(testNumber);
+    run.answerWholeSection(testNumber);
+    QTest::mouseClick(run.page().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
+    PacingWindow &window = run.windows->pacingWindow();
+    const QString saved = folder.filePath(QStringLiteral("report.pdf"));
+    run.fake.savePaths.push_back(saved);
+    window.savePdfButton->click();
+    const QString savedText = toolOutput(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
+    QVERIFY2(savedText.contains(QStringLiteral("GRE Math, test %1").arg(testNumber)), qPrintable(savedText));
+
+    const QString notation = itemNotation();
+    QVERIFY2(notation.size() >= 9, qPrintable(notation)); // × ² ¼ π √ ³ ≤ ≥ ≠ at least
+    report::AttemptReport withNotation = window.report();
+    withNotation.title += u' ' + notation;
+    withNotation.questions.front().cells[1] = notation;
+    const QString written = folder.filePath(QStringLiteral("notation.pdf"));
+    QCOMPARE(reportpages::writeFile(written, {withNotation, window.replay(), window.chartTitle()}), QString());
+    const QString text = toolOutput(QStringLiteral("pdftotext"), {written, QStringLiteral("-")});
+    for (const QChar c : notation)
+        QVERIFY2(text.count(c) >= 2, qPrintable(QStringLiteral("%1 in: %2").arg(c).arg(text.left(300))));
+
+    for (const QString &pdf : {saved, written}) {
+        const QMap<QString, bool> fonts = fontsEmbedded(pdf);
+        QVERIFY(!fonts.isEmpty());
+        for (auto f = fonts.cbegin(); f != fonts.cend(); ++f)
+            QVERIFY2(f.value(), qPrintable(f.key() + QStringLiteral(" is not embedded")));
+    }
 }
 
 CADENTOR_UI_TEST_MAIN(TestPracticeTests)
