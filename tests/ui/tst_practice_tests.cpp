@@ -305,7 +305,7 @@ void TestPracticeTests::reportPdfWritesTheNotation()
     PacingWindow &window = run.windows->pacingWindow();
     const QString saved = folder.filePath(QStringLiteral("report.pdf"));
     run.fake.savePaths.push_back(saved);
-    window.savePdfButton->click();
+    designed<QPushButton>(window, "savePdfButton")->click();
     const QString savedText = toolOutput(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
     QVERIFY2(savedText.contains(QStringLiteral("GRE Math, test %1").arg(testNumber)), qPrintable(savedText));
 
