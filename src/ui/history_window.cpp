@@ -4,7 +4,7 @@
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
 #include "core/history/score_trend.h"
-#include "core/intro/test_choice.h"
+#include "core/intro/intro_setup.h"
 #include "core/review/pacing_replay.h"
 #include "core/saved/prior_test_review.h"
 #include "core/session/practice_tests.h"

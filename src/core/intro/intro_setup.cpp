@@ -1,4 +1,4 @@
-#include "core/intro/test_choice.h"
+#include "core/intro/intro_setup.h"
 
 #include "core/intro/intro_texts.h"
 #include "core/session/question_weights.h"

@@ -1,6 +1,6 @@
 #include "core/bank/bank_content.h"
 #include "core/bank/bank_fill.h"
-#include "core/intro/test_choice.h"
+#include "core/intro/intro_setup.h"
 #include "core/session/session.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(std::optional<SkillLevel>)
 // Picking another practice test on the intro window leaves the record as a
 // start on that test would, with the chosen skill level still in force,
 // and the next fill brings that test's items.
-class TestTestChoice : public QObject {
+class TestIntroSetup : public QObject {
     Q_OBJECT
 private slots:
     void choosingIsStartingOnIt_data();
@@ -58,7 +58,7 @@ Session startedOn(SectionKind kind, int testNumber, std::optional<SkillLevel> le
 
 } // namespace
 
-void TestTestChoice::choosingIsStartingOnIt_data()
+void TestIntroSetup::choosingIsStartingOnIt_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("from");
@@ -81,7 +81,7 @@ void TestTestChoice::choosingIsStartingOnIt_data()
                                               << QStringLiteral("Math Section Test  1 : V. 8.1 12/01") << true;
 }
 
-void TestTestChoice::choosingIsStartingOnIt()
+void TestIntroSetup::choosingIsStartingOnIt()
 {
     QFETCH(int, kind);
     QFETCH(int, from);
@@ -110,5 +110,5 @@ void TestTestChoice::choosingIsStartingOnIt()
         QCOMPARE(s.QuestionText[b], bank::deliveredItem(to, b)->stem.compose(s.BlankLine, s.LineBreak));
 }
 
-QTEST_GUILESS_MAIN(TestTestChoice)
-#include "tst_test_choice.moc"
+QTEST_GUILESS_MAIN(TestIntroSetup)
+#include "tst_intro_setup.moc"
