@@ -257,6 +257,13 @@ void SectionWindow::showEvent(QShowEvent *event)
     tickOnNextMillisecond(); // the section may have started meanwhile
 }
 
+void SectionWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tickOnNextMillisecond();
+}
+
 void SectionWindow::runTickSteps()
 {
     Session &s = w_.session;
@@ -385,7 +392,9 @@ void SectionWindow::showQuestion()
     }
 
     describeFigure(inBank ? bank::figureOf(s.TestNumber, item) : QString());
-    if (announcedQuestion_ != q && !bankText(s.QuestionText).isEmpty() && isVisible())
+    // A reader hears a notification of the window it is in: the first
+    // question waits for the window to become active (changeEvent).
+    if (announcedQuestion_ != q && !bankText(s.QuestionText).isEmpty() && isActiveWindow())
         announceQuestion();
 }
 

@@ -65,6 +65,7 @@ struct ActiveSection : SectionFixture {
     {
         showQuestion(question);
         QVERIFY(activate(&form()));
+        tick(); // the question is said now
     }
     void press(const QString &keys)
     {
@@ -225,6 +226,8 @@ void TestSectionWindowAccess::questionsAnnouncedOnArrival()
     f.tick();
     QVERIFY(g_said.isEmpty()); // not while the window is hidden
     f.form().show();
+    f.tick();
+    QVERIFY(g_said.isEmpty()); // nor before it is active: a reader would not hear it
     QVERIFY(activate(&f.form()));
     f.tick();
     // Test 1 shows its figure on question 2.
