@@ -29,7 +29,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScopedValueRollback>
 
 using testwin::Control;
@@ -119,7 +118,8 @@ SectionWindow::SectionWindow(Coordinator &windows)
     // centres its lines, so the two columns of a comparison stand side by
     // side in the middle.
     chartPicture->setPixmap(test1q9Picture());
-    for (QPlainTextEdit *box : {passageBox, stemBox, comparisonStemBox, helpText})
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QPlainTextEdit *box : choiceBoxes())
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -428,12 +428,12 @@ bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString 
     return true;
 }
 
-void SectionWindow::showStem(QPlainTextEdit *box, QString &shown, const QString &text)
+void SectionWindow::showStem(ReadingBox *box, QString &shown, const QString &text)
 {
     if (shown == text)
         return;
     shown = text;
-    static_cast<ReadingBox *>(box)->setReadingText(text);
+    box->setReadingText(text);
 }
 
 // --- answer flow ---
@@ -471,7 +471,7 @@ void SectionWindow::confirmAnswer()
     // the focus on to whatever comes next, and the reader would say that
     // after the question. The stem box takes it first.
     if (confirmButton->hasFocus() && testwin::canConfirm(s))
-        (stemBox->isHidden() ? comparisonStemBox : stemBox)->setFocus(Qt::OtherFocusReason);
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
     confirmButton->setEnabled(false);
     nextButton->setEnabled(true);
     if (!testwin::canConfirm(s)) {

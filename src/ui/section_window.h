@@ -24,6 +24,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class ReadingBox;
 class Shape;
 class SpokenLabel;
 class Coordinator;
@@ -87,6 +88,7 @@ private:
     void coverClient(QWidget *w); // places w over the whole client area
     void describeFigure(const QString &figure);
     void announceQuestion();
+    QWidget *shownStemBox() const; // the comparison's own, or the usual one
     // The help page takes the focus; the controls it covers leave the Tab
     // order until it closes, and the focus goes back where it was.
     void coverQuestion();
@@ -101,7 +103,7 @@ private:
 
     void applyLayout(const testwin::QuestionLayout &layout);
     bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
-    void showStem(QPlainTextEdit *box, QString &shown, const QString &text);
+    void showStem(ReadingBox *box, QString &shown, const QString &text);
     void clearCircles();
 
     // A message box of this window. While one is open the window takes no
@@ -126,8 +128,8 @@ private:
     Shape *figureSemicircle;
     QLabel *chartPicture;
     QPlainTextEdit *passageBox;
-    QPlainTextEdit *stemBox;
-    QPlainTextEdit *comparisonStemBox;
+    ReadingBox *stemBox;
+    ReadingBox *comparisonStemBox;
     QPlainTextEdit *choiceBoxA;
     QPlainTextEdit *choiceBoxB;
     QPlainTextEdit *choiceBoxC;

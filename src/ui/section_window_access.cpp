@@ -10,6 +10,7 @@
 #include "ui/button_key.h"
 #include "ui/control_group.h"
 #include "ui/coordinator.h"
+#include "ui/reading_box.h"
 #include "ui/shape.h"
 #include "ui/spoken_label.h"
 
@@ -101,7 +102,8 @@ void SectionWindow::describeControls()
         b.box->setAccessibleDescription(QLatin1String(b.description));
     }
     // A caret to read the question, the passage and the help line by line.
-    for (QPlainTextEdit *box : {stemBox, comparisonStemBox, passageBox, helpText})
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{stemBox, comparisonStemBox, passageBox, helpText})
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     // The pictures are Tab stops, named by what they are and described by
@@ -120,7 +122,8 @@ void SectionWindow::setUpTabOrder()
 {
     for (QPlainTextEdit *box : choiceBoxes())
         box->setFocusPolicy(Qt::ClickFocus);
-    for (QPlainTextEdit *box : {passageBox, stemBox, comparisonStemBox, helpText})
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
         box->setFocusPolicy(Qt::StrongFocus);
     const QList<QWidget *> order = {chartPicture,     figureRectangle, passageBox,    stemBox,     comparisonStemBox,
                                     circleA,          circleB,         circleC,       circleD,     circleE,
@@ -128,6 +131,11 @@ void SectionWindow::setUpTabOrder()
                                     endSectionButton, helpButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget *SectionWindow::shownStemBox() const
+{
+    return stemBox->isHidden() ? comparisonStemBox : stemBox;
 }
 
 void SectionWindow::describeFigure(const QString &figure)
@@ -149,7 +157,7 @@ void SectionWindow::announceQuestion()
     announcedQuestion_ = q;
     QWidget *focused = focusWidget();
     if (!focused || focused->isHidden() || !focused->isEnabled())
-        (stemBox->isHidden() ? comparisonStemBox : stemBox)->setFocus(Qt::OtherFocusReason);
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
     const bool pictured = !chartPicture->isHidden() || !figureRectangle->isHidden();
     announcer->say(spoken::questionAnnouncement(q, s.SetSize, s.QuestionText[std::size_t(s.SetOffset + q)],
                                                 pictured ? shownFigure_ : QString()));
@@ -191,5 +199,5 @@ void SectionWindow::uncoverQuestion()
     if (back && back != helpText && back->isVisible() && back->isEnabled())
         back->setFocus(Qt::OtherFocusReason);
     else
-        (stemBox->isHidden() ? comparisonStemBox : stemBox)->setFocus(Qt::OtherFocusReason);
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
 }
