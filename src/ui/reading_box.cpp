@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,6 +19,22 @@ void ReadingBox::setReadingText(const QString &text)
     roomLines_ = opening.count;
     keepRoom();
     setPlainText(text.mid(opening.textStart));
+}
+
+// The room is painted as the text's own background, as it was when the
+// blank lines filled it: the frame's inner edge, which the text area covers
+// on a high-DPI screen, stays covered.
+bool ReadingBox::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    if (event->type() == QEvent::Paint && viewportMargins().top() > 0) {
+        const QRect text = viewport()->geometry();
+        const int room = viewportMargins().top();
+        QPainter painter(this);
+        painter.fillRect(QRect(text.left(), text.top() - room, text.width(), room),
+                         viewport()->palette().brush(viewport()->backgroundRole()));
+    }
+    return handled;
 }
 
 void ReadingBox::changeEvent(QEvent *event)
