@@ -1,6 +1,7 @@
 #include "ui/section_window.h"
 
 #include "core/access/spoken.h"
+#include "core/bank/bank_content.h"
 #include "core/bank/bank_fill.h"
 #include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
@@ -9,10 +10,14 @@
 #include "core/section/question_on_screen.h"
 #include "core/session/number_text.h"
 #include "core/session/session.h"
+#include "ui/announcer.h"
 #include "ui/chart_picture.h"
+#include "ui/control_group.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/named_widget.h"
+#include "ui/reading_box.h"
 #include "ui/shape.h"
 #include "ui/spoken_label.h"
 #include "ui/twips.h"
@@ -96,6 +101,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
       circleD(ui->D),
       circleE(ui->E),
       circleGroup(new QButtonGroup(this)),
+      choiceGroup(ui::named<ControlGroup>(this, QStringLiteral("answerChoices"))),
       nextButton(ui->confirm),
       confirmButton(ui->Nextquestion),
       pauseButton(ui->pause),
@@ -104,6 +110,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
       hideTimeButton(ui->Command2),
       helpButton(ui->helpbutt),
       helpText(ui->Text2),
+      announcer(new Announcer(this)),
       w_(windows)
 {
     // What the form cannot hold: the chart is drawn, the text boxes wrap
@@ -111,7 +118,8 @@ SectionWindow::SectionWindow(Coordinator &windows)
     // centres its lines, so the two columns of a comparison stand side by
     // side in the middle.
     chartPicture->setPixmap(test1q9Picture());
-    for (QPlainTextEdit *box : {passageBox, stemBox, comparisonStemBox, helpText})
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QPlainTextEdit *box : choiceBoxes())
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -127,6 +135,17 @@ SectionWindow::SectionWindow(Coordinator &windows)
 
     for (int i = 0; i < testwin::kChoiceCount; ++i)
         circleGroup->addButton(circleButtons()[std::size_t(i)], i + 1);
+    // The circles move into a group of their own that covers the window,
+    // where they stood among the window's controls; in the same place, as
+    // the group stands at the window's corner.
+    coverClient(choiceGroup);
+    choiceGroup->stackUnder(nextButton);
+    for (QRadioButton *circle : circleButtons()) {
+        const bool hidden = circle->isHidden();
+        circle->setParent(choiceGroup);
+        circle->setHidden(hidden);
+    }
+    choiceGroup->fitToControls();
 
     // In the order of testwin::Control.
     controls_ = {stemBox,    comparisonStemBox, passageBox,       circleA,      circleB,       circleC,
@@ -148,6 +167,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
         connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
     setUpKeys();
     describeControls();
+    setUpTabOrder();
 
     // The clock is ticked from the moment the window exists.
     tickTimer_ = w_.platform.createTimer([this] { tick(); });
@@ -155,6 +175,12 @@ SectionWindow::SectionWindow(Coordinator &windows)
 }
 
 SectionWindow::~SectionWindow() = default;
+
+void SectionWindow::coverClient(QWidget *w)
+{
+    const QRect client = twips::rect(this);
+    twips::place(w, 0, 0, client.width(), client.height());
+}
 
 void SectionWindow::setTickMode(TickMode mode)
 {
@@ -182,6 +208,7 @@ void SectionWindow::load()
     // Small screens: a window that fits 640 pixels, and smaller,
     // regular-weight answers and stems.
     twips::resizeClient(this, kSmallClientWidth, twips::rect(this).height());
+    coverClient(choiceGroup);
     twips::setWidth(helpText, kSmallClientWidth - 180);
     for (QPlainTextEdit *box : choiceBoxes())
         setPointSize(box, 6);
@@ -230,6 +257,13 @@ void SectionWindow::showEvent(QShowEvent *event)
     tickOnNextMillisecond(); // the section may have started meanwhile
 }
 
+void SectionWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        tickOnNextMillisecond();
+}
+
 void SectionWindow::runTickSteps()
 {
     Session &s = w_.session;
@@ -268,7 +302,9 @@ void SectionWindow::showTimeLeft()
     const testwin::TimeLeftInputs spokenInputs = spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (spokenTimeLeft_ != spokenInputs) {
         spokenTimeLeft_ = spokenInputs;
-        timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs));
+        // As a number: the whole minutes left, of the section's length.
+        timeLeftLabel->setRange(0, (int(s.SectionSeconds) + 1) / 60);
+        timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs), std::max(0, int(s.DisplayMinutes)));
     }
     const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
@@ -293,7 +329,8 @@ void SectionWindow::showPace()
     if (shownPace_ != figure) {
         shownPace_ = figure;
         paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
-        paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second));
+        paceLabel->setRange(0, int(s.SetSize));
+        paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second), figure.first + figure.second / 10.0);
         if (const QString name = spoken::paceGuide(figure.first); paceLabel->accessibleName() != name)
             paceLabel->setAccessibleName(name);
     }
@@ -324,7 +361,7 @@ void SectionWindow::showQuestion()
     };
 
     if (testwin::isQuantitativeComparison(s.TestKind, q))
-        showText(comparisonStemBox, shownStem2_, bankText(s.QuestionText));
+        showStem(comparisonStemBox, shownStem2_, bankText(s.QuestionText));
     if (shownSectionName_ != s.SectionName) {
         shownSectionName_ = s.SectionName;
         sectionNameLabel->setText(s.SectionName);
@@ -335,7 +372,7 @@ void SectionWindow::showQuestion()
         questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
                                      + signedText(s.SetSize));
     }
-    showText(stemBox, shownStem_, bankText(s.QuestionText));
+    showStem(stemBox, shownStem_, bankText(s.QuestionText));
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
                                                                       &s.ChoiceE};
     for (std::size_t i = 0; i < choices.size(); ++i)
@@ -353,6 +390,12 @@ void SectionWindow::showQuestion()
             showText(passageBox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }
     }
+
+    describeFigure(inBank ? bank::figureOf(s.TestNumber, item) : QString());
+    // A reader hears a notification of the window it is in: the first
+    // question waits for the window to become active (changeEvent).
+    if (announcedQuestion_ != q && !bankText(s.QuestionText).isEmpty() && isActiveWindow())
+        announceQuestion();
 }
 
 void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
@@ -368,6 +411,7 @@ void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
         if (p.visible)
             setShown(w, *p.visible);
     }
+    choiceGroup->fitToControls();
     if (layout.shape1Fill)
         figureRectangle->setFillColor(*layout.shape1Fill);
     if (layout.shape2Fill)
@@ -384,6 +428,14 @@ bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString 
     return true;
 }
 
+void SectionWindow::showStem(ReadingBox *box, QString &shown, const QString &text)
+{
+    if (shown == text)
+        return;
+    shown = text;
+    box->setReadingText(text);
+}
+
 // --- answer flow ---
 
 void SectionWindow::chooseAnswer(int choice)
@@ -397,6 +449,10 @@ void SectionWindow::chooseAnswer(int choice)
     look::setBackground(confirmButton, look::kLightGrey);
     confirmButton->setEnabled(false);
     nextButton->setEnabled(true);
+    // A screen reader says the choice as the focused circle's state, as a
+    // click with the mouse would focus it.
+    if (QRadioButton *circle = qobject_cast<QRadioButton *>(circleGroup->button(choice)))
+        circle->setFocus(Qt::ShortcutFocusReason);
 }
 
 void SectionWindow::takeAnswer()
@@ -411,6 +467,11 @@ void SectionWindow::confirmAnswer()
     if (ignoresClicks())
         return;
     Session &s = w_.session;
+    // The next question will be announced; a disabled CONFIRM would pass
+    // the focus on to whatever comes next, and the reader would say that
+    // after the question. The stem box takes it first.
+    if (confirmButton->hasFocus() && testwin::canConfirm(s))
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
     confirmButton->setEnabled(false);
     nextButton->setEnabled(true);
     if (!testwin::canConfirm(s)) {
@@ -514,6 +575,7 @@ void SectionWindow::toggleHelp()
         s.PauseStart = w_.platform.timeOfDay();
         stops_.helpOpened(s.PauseStart);
         helpText->show();
+        coverQuestion();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
         helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
@@ -525,6 +587,7 @@ void SectionWindow::toggleHelp()
     look::setBackground(helpButton, look::kLightGrey);
     stops_.helpClosed(w_.platform.timeOfDay());
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
+    uncoverQuestion();
     helpText->hide();
     helpButton->setText(QStringLiteral("Help"));
     pauseBanner->hide();
@@ -551,6 +614,8 @@ int SectionWindow::box(const QString &text, Platform::BoxStyle style, const QStr
 void SectionWindow::handOver(SectionEnd ending)
 {
     stops_.helpClosed(w_.platform.timeOfDay()); // the section may end from the help page
+    uncoverQuestion();
+    announcedQuestion_ = 0;
     SectionFacts &facts = w_.facts;
     facts.ending = ending;
     facts.pauseCount = stops_.pauseCount;

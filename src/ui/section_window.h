@@ -8,18 +8,23 @@
 #include "platform/platform.h"
 #include "ui/designed_control.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
+class Announcer;
+class ControlGroup;
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class ReadingBox;
 class Shape;
 class SpokenLabel;
 class Coordinator;
@@ -62,6 +67,7 @@ public slots:
     void toggleTimeShown();
     void pauseSection();
     void toggleHelp();
+    void sayTimeLeft(); // to a screen reader, even while the time is hidden
 
 private slots:
     // Something the next tick may show differently has happened.
@@ -70,6 +76,7 @@ private slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void runTickSteps();
@@ -77,6 +84,15 @@ private:
     // The keyboard and the screen reader (section_window_access.cpp).
     void setUpKeys();
     void describeControls();
+    void setUpTabOrder();
+    void coverClient(QWidget *w); // places w over the whole client area
+    void describeFigure(const QString &figure);
+    void announceQuestion();
+    QWidget *shownStemBox() const; // the comparison's own, or the usual one
+    // The help page takes the focus; the controls it covers leave the Tab
+    // order until it closes, and the focus goes back where it was.
+    void coverQuestion();
+    void uncoverQuestion();
 
     // Steps of the running tick.
     void showTimeLeft();
@@ -87,6 +103,7 @@ private:
 
     void applyLayout(const testwin::QuestionLayout &layout);
     bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
+    void showStem(ReadingBox *box, QString &shown, const QString &text);
     void clearCircles();
 
     // A message box of this window. While one is open the window takes no
@@ -111,8 +128,8 @@ private:
     Shape *figureSemicircle;
     QLabel *chartPicture;
     QPlainTextEdit *passageBox;
-    QPlainTextEdit *stemBox;
-    QPlainTextEdit *comparisonStemBox;
+    ReadingBox *stemBox;
+    ReadingBox *comparisonStemBox;
     QPlainTextEdit *choiceBoxA;
     QPlainTextEdit *choiceBoxB;
     QPlainTextEdit *choiceBoxC;
@@ -124,6 +141,7 @@ private:
     QRadioButton *circleD;
     QRadioButton *circleE;
     QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
+    ControlGroup *choiceGroup; // holds the circles, for a screen reader
     // Button row
     QPushButton *nextButton;    // NEXT
     QPushButton *confirmButton; // CONFIRM
@@ -134,6 +152,8 @@ private:
     QPushButton *helpButton;
     // Help page
     QPlainTextEdit *helpText;
+    // What a screen reader is told wherever the focus is.
+    Announcer *announcer;
 
     std::array<QPlainTextEdit *, 5> choiceBoxes() const
     {
@@ -176,4 +196,12 @@ private:
     };
     std::optional<PassageInputs> shownPassageFrom_;
     std::array<QString, 5> shownChoices_;
+    QString shownFigure_;
+    int announcedQuestion_ = 0;
+
+    // While the help page is open: what it hid, what it took out of the Tab
+    // order, and where the focus was.
+    std::vector<QWidget *> hiddenByHelp_;
+    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> unfocusableUnderHelp_;
+    QPointer<QWidget> focusBeforeHelp_;
 };

@@ -5,12 +5,20 @@
 #include "core/access/keys.h"
 #include "core/access/spoken.h"
 #include "core/section/answer_flow.h"
+#include "core/session/session.h"
+#include "ui/announcer.h"
 #include "ui/button_key.h"
+#include "ui/control_group.h"
+#include "ui/coordinator.h"
+#include "ui/reading_box.h"
+#include "ui/shape.h"
 #include "ui/spoken_label.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 
 namespace {
 
@@ -39,6 +47,20 @@ void SectionWindow::setUpKeys()
     addKeys(this, hideTimeButton, keys::hideTime());
     addKeys(this, endSectionButton, keys::endSection());
     addKeys(this, helpButton, keys::help());
+
+    auto *timeLeftKey = new QShortcut(this);
+    QList<QKeySequence> sequences;
+    for (const QString &key : keys::timeLeft().sequences)
+        sequences << QKeySequence::fromString(key, QKeySequence::PortableText);
+    timeLeftKey->setKeys(sequences);
+    connect(timeLeftKey, &QShortcut::activated, this, &SectionWindow::sayTimeLeft);
+}
+
+void SectionWindow::sayTimeLeft()
+{
+    const Session &s = w_.session;
+    announcer->say(
+        spoken::timeOnDemand(spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds), s.PaceQuestion, s.PaceTenths));
 }
 
 // Names and descriptions for the controls whose captions do not say what
@@ -53,6 +75,7 @@ void SectionWindow::describeControls()
         choiceBoxes()[i]->setAccessibleDescription(
             QStringLiteral("The text of answer choice %1").arg(QLatin1Char(char('A' + c - 1))));
     }
+    choiceGroup->setAccessibleName(QStringLiteral("Answer choices"));
     timeLeftLabel->setAccessibleName(spoken::timeLeftName());
     paceLabel->setAccessibleName(spoken::paceGuide(1));
     nextButton->setAccessibleName(QStringLiteral("Next"));
@@ -78,4 +101,103 @@ void SectionWindow::describeControls()
         b.box->setAccessibleName(QLatin1String(b.name));
         b.box->setAccessibleDescription(QLatin1String(b.description));
     }
+    // A caret to read the question, the passage and the help line by line.
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{stemBox, comparisonStemBox, passageBox, helpText})
+        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+
+    // The pictures are Tab stops, named by what they are and described by
+    // the question they belong to.
+    chartPicture->setAccessibleName(QStringLiteral("Chart"));
+    figureRectangle->setAccessibleName(QStringLiteral("Figure"));
+    for (QWidget *picture : {static_cast<QWidget *>(chartPicture), static_cast<QWidget *>(figureRectangle)})
+        picture->setFocusPolicy(Qt::TabFocus);
+}
+
+// The reading order of the screen: the picture above the question, the
+// passage beside it, the question, the choices, then the button row left to
+// right (Hide Time stands between Pause and End Section). The choices'
+// texts are no stops of their own: each circle carries its choice's text.
+void SectionWindow::setUpTabOrder()
+{
+    for (QPlainTextEdit *box : choiceBoxes())
+        box->setFocusPolicy(Qt::ClickFocus);
+    for (QPlainTextEdit *box :
+         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
+        box->setFocusPolicy(Qt::StrongFocus);
+    const QList<QWidget *> order = {chartPicture,     figureRectangle, passageBox,    stemBox,     comparisonStemBox,
+                                    circleA,          circleB,         circleC,       circleD,     circleE,
+                                    helpText,         nextButton,      confirmButton, pauseButton, hideTimeButton,
+                                    endSectionButton, helpButton};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QWidget *SectionWindow::shownStemBox() const
+{
+    return stemBox->isHidden() ? comparisonStemBox : stemBox;
+}
+
+void SectionWindow::describeFigure(const QString &figure)
+{
+    if (figure == shownFigure_)
+        return;
+    shownFigure_ = figure;
+    chartPicture->setAccessibleDescription(figure);
+    figureRectangle->setAccessibleDescription(figure);
+}
+
+// The question on screen is said whole, wherever the focus is: its number,
+// its stem and what its picture shows. Said last, after the circles are
+// cleared and the focus has moved, so nothing else follows it.
+void SectionWindow::announceQuestion()
+{
+    const Session &s = w_.session;
+    const int q = s.CurrentQuestion;
+    announcedQuestion_ = q;
+    QWidget *focused = focusWidget();
+    if (!focused || focused->isHidden() || !focused->isEnabled())
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
+    const bool pictured = !chartPicture->isHidden() || !figureRectangle->isHidden();
+    announcer->say(spoken::questionAnnouncement(q, s.SetSize, s.QuestionText[std::size_t(s.SetOffset + q)],
+                                                pictured ? shownFigure_ : QString()));
+}
+
+// Controls wholly under the help page are hidden (nothing changes on the
+// screen: the page covers them); those it covers in part stay shown but
+// take no focus.
+void SectionWindow::coverQuestion()
+{
+    focusBeforeHelp_ = focusWidget();
+    const QRect page = helpText->geometry();
+    for (QWidget *w : controls_) {
+        if (w->isHidden() || w == helpText || !page.intersects(w->geometry()))
+            continue;
+        if (page.contains(w->geometry())) {
+            w->hide();
+            hiddenByHelp_.push_back(w);
+        } else if (w->focusPolicy() != Qt::NoFocus) {
+            unfocusableUnderHelp_.emplace_back(w, w->focusPolicy());
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    helpText->setFocus(Qt::OtherFocusReason);
+}
+
+void SectionWindow::uncoverQuestion()
+{
+    if (hiddenByHelp_.empty() && unfocusableUnderHelp_.empty() && !focusBeforeHelp_)
+        return;
+    for (QWidget *w : hiddenByHelp_)
+        w->show();
+    for (const auto &[w, policy] : unfocusableUnderHelp_)
+        w->setFocusPolicy(policy);
+    hiddenByHelp_.clear();
+    unfocusableUnderHelp_.clear();
+    QWidget *back = focusBeforeHelp_;
+    focusBeforeHelp_ = nullptr;
+    if (back && back != helpText && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    else
+        shownStemBox()->setFocus(Qt::OtherFocusReason);
 }

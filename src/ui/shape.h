@@ -10,7 +10,9 @@
 // of a question (a rectangle with a semicircle on top) is two of these. A
 // form places them as RectangleShape and CircleShape, with their fill as the
 // property fillColor (0xBBGGRR); Qt Designer shows them as blank boxes, since
-// the drawing is this code's.
+// the drawing is this code's. A screen reader meets the rectangle as the
+// figure's picture, named and described by the window that shows it; the
+// circle is part of that same figure and stays out of the reader's way.
 class Shape : public QWidget {
     Q_OBJECT
     Q_PROPERTY(uint fillColor READ fillColor WRITE setFillColor)
@@ -28,7 +30,7 @@ public:
     }
 
 protected:
-    Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+    Shape(Kind kind, QWidget *parent);
 
     void paintEvent(QPaintEvent *) override
     {

@@ -7,6 +7,7 @@
 #include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/application.h"
+#include "ui/reading_box.h"
 #include "ui/section_start.h"
 #include "ui/section_window.h"
 #include "ui/windows.h"
@@ -94,10 +95,12 @@ struct SectionFixture {
 };
 
 // The text a box shows, with the record's CR LF separators as the box keeps
-// them (one line break each).
+// them (one line break each). A stem box shows the blank lines that open its
+// text as room above it.
 inline QString shownText(const QPlainTextEdit *box)
 {
-    return box->toPlainText();
+    const auto *stem = qobject_cast<const ReadingBox *>(box);
+    return QString(stem ? stem->roomLines() : 0, QLatin1Char('\n')) + box->toPlainText();
 }
 inline QString asShown(QString text)
 {

@@ -5,6 +5,7 @@
 #include "core/bank/bank_fill.h"
 #include "core/session/session.h"
 #include "ui/answer_page.h"
+#include "ui/control_group.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
 #include "ui/print_window.h"
@@ -69,7 +70,7 @@ void TestDesignedControls::tablesMatchTheWindows_data()
     QTest::addColumn<QStringList>("added"); // controls beyond the design
     QTest::newRow("Form1") << "Form1" << QStringList{"historyButton", "practiceTestChoice"};
     QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
-    QTest::newRow("Form2") << "Form2" << QStringList{};
+    QTest::newRow("Form2") << "Form2" << QStringList{"answerChoices"};
     QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton"};
     QTest::newRow("Form4") << "Form4" << QStringList{};
 }
@@ -111,6 +112,9 @@ void TestDesignedControls::tablesMatchTheWindows()
         const QObject *control = shown->findChild<QObject *>(name, Qt::FindDirectChildrenOnly);
         QVERIFY2(control && !names.contains(name), qPrintable(name));
         children.remove(control);
+        // A group added around design controls holds them in the window's stead.
+        if (const auto *group = qobject_cast<const ControlGroup *>(control))
+            children += namedChildren(*group);
     }
     for (const QObject *child : children)
         QVERIFY2(listed.contains(child), qPrintable(child->objectName() + QLatin1String(" is not in the table")));

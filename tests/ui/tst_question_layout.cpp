@@ -295,6 +295,8 @@ void TestQuestionLayout::insideTheWindow()
         for (const QWidget *w : form.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (w->isHidden() && w != designed<QPlainTextEdit>(form, "Text2"))
                 continue;
+            if (w->size().isEmpty()) // shows nothing, as what is told to a screen reader
+                continue;
             if (w == designed<SpokenLabel>(form, "TIMELEFT")) // designed to start left of the edge
                 continue;
             QVERIFY2(client.contains(twips::rect(w)),

@@ -71,7 +71,7 @@ std::vector<Binding> sectionWindowBindings()
     std::vector<Binding> all;
     for (int c = 1; c <= 5; ++c)
         all.push_back(choice(c));
-    for (const Binding &b : {next(), confirm(), pause(), hideTime(), endSection(), help()})
+    for (const Binding &b : {next(), confirm(), pause(), hideTime(), endSection(), help(), timeLeft()})
         all.push_back(b);
     return all;
 }
@@ -152,12 +152,12 @@ QStringList sectionWindowHelp()
         QStringLiteral("KEYBOARD"),
         QStringLiteral("Every button has a key. %1 to %2 (or %3 to %4) choose an answer, as a click on its circle "
                        "does. %5 presses NEXT >> and %6 then presses CONFIRM: %6 alone never confirms an answer. "
-                       "%7 pauses the test, %8 hides or shows the time, %9 opens and closes this help and %10 ends "
-                       "the section. "
+                       "%7 pauses the test, %8 hides or shows the time, %9 says the time left and the pace guide "
+                       "(even while the time is hidden), %10 opens and closes this help and %11 ends the section. "
                        "Tab moves between the buttons and Space presses the one in focus.")
             .arg(choice(1).sequences[0], choice(5).sequences[0], choice(1).sequences[1], choice(5).sequences[1],
-                 next().named, confirm().named, pause().named, hideTime().named, help().named)
-            .arg(endSection().named),
+                 next().named, confirm().named, pause().named, hideTime().named, timeLeft().named)
+            .arg(help().named, endSection().named),
     };
 }
 

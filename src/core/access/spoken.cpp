@@ -95,11 +95,38 @@ QString stemForReading(const QString &stem)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString questionAnnouncement(int question, int count, const QString &stem)
+OpeningBlankLines openingBlankLines(const QString &text)
 {
-    const QString heading = questionHeading(question, count);
-    const QString text = oneLine(stem);
-    return text.isEmpty() ? heading : heading + QStringLiteral(". ") + text;
+    OpeningBlankLines opening;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+                ++i;
+            ++opening.count;
+            opening.textStart = i + 1;
+        } else if (!c.isSpace()) {
+            break;
+        }
+    }
+    return opening;
+}
+
+QString questionAnnouncement(int question, int count, const QString &stem, const QString &figure)
+{
+    QString said = questionHeading(question, count);
+    // Each part a sentence of its own, whatever mark the stem ends with.
+    const auto append = [&said](const QString &part) {
+        if (part.isEmpty())
+            return;
+        if (!said.endsWith(u'.') && !said.endsWith(u'?') && !said.endsWith(u'!'))
+            said += u'.';
+        said += u' ' + part;
+    };
+    append(oneLine(stem));
+    if (const QString drawn = oneLine(figure); !drawn.isEmpty())
+        append(QStringLiteral("Figure: ") + drawn);
+    return said;
 }
 
 QString timeOnDemand(testwin::TimeLeftInputs inputs, int paceQuestion, int paceTenths)

@@ -49,9 +49,20 @@ QString questionHeading(int question, int count);
 // of every kind are "\n", and no line ends in blanks.
 QString stemForReading(const QString &stem);
 
+// The blank lines (empty or of blanks) a text opens with, any line break
+// counted once (CR LF, CR or LF), and where the first line with something
+// to read starts.
+struct OpeningBlankLines {
+    int count = 0;
+    qsizetype textStart = 0;
+};
+OpeningBlankLines openingBlankLines(const QString &text);
+
 // What is said when a question arrives: its heading, then its stem as one
-// line ("Question 3 of 28. A shirt that regularly sells for ...").
-QString questionAnnouncement(int question, int count, const QString &stem);
+// line ("Question 3 of 28. A shirt that regularly sells for ..."), then
+// what its figure or chart shows, if it has one ("... Figure: A bar chart
+// ...").
+QString questionAnnouncement(int question, int count, const QString &stem, const QString &figure = QString());
 
 // The answer to the key that asks for the time: the time left, then where
 // the pace guide stands ("Time left: 12 minutes. Pace guide: question

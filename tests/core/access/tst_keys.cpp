@@ -20,7 +20,7 @@ void TestKeys::noKeyDoesTwoThings_data()
 {
     QTest::addColumn<std::vector<keys::Binding>>("bindings");
     QTest::addColumn<int>("actions");
-    QTest::newRow("section window") << keys::sectionWindowBindings() << 11;
+    QTest::newRow("section window") << keys::sectionWindowBindings() << 12;
     QTest::newRow("intro window") << keys::introBindings() << 2;
     QTest::newRow("answer page") << keys::answerPageBindings() << 8;
 }
@@ -55,6 +55,8 @@ void TestKeys::helpNamesEveryKey()
     // The two steps in their order, and the rule that a key keeps them.
     QVERIFY(text.indexOf(QStringLiteral("N presses NEXT >>")) < text.indexOf(QStringLiteral("Enter then presses")));
     QVERIFY(text.contains(QStringLiteral("Enter alone never confirms")));
+    // The time can be asked for while its caption is hidden.
+    QVERIFY(text.contains(QStringLiteral("L says the time left and the pace guide (even while the time is hidden)")));
 }
 
 void TestKeys::tooltips()

@@ -14,6 +14,10 @@ private slots:
     void paceAndChoices();
     void newQuestion_data();
     void newQuestion();
+    void newQuestionWithFigure_data();
+    void newQuestionWithFigure();
+    void openingBlankLines_data();
+    void openingBlankLines();
     void timeOnDemandAndScore();
 };
 
@@ -111,6 +115,55 @@ void TestSpoken::newQuestion()
     QFETCH(QString, announcement);
     QCOMPARE(spoken::stemForReading(stem), reading);
     QCOMPARE(spoken::questionAnnouncement(3, 28, stem), announcement);
+}
+
+// A question with a figure or chart is heard with what it shows, after the
+// stem, whatever mark ends the stem.
+void TestSpoken::newQuestionWithFigure_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("announcement");
+    QTest::newRow("question mark") << "How many more cars?"
+                                   << "Question 9 of 28. How many more cars? Figure: A bar chart titled \"Cars sold\", "
+                                      "five bars.";
+    QTest::newRow("no mark") << "\r\nColumn A   Column B"
+                             << "Question 9 of 28. Column A Column B. Figure: A bar chart titled \"Cars sold\", "
+                                "five bars.";
+    QTest::newRow("no stem") << ""
+                             << "Question 9 of 28. Figure: A bar chart titled \"Cars sold\", five bars.";
+}
+
+void TestSpoken::newQuestionWithFigure()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, announcement);
+    const QString figure = QStringLiteral("A bar chart titled \"Cars sold\",\r\nfive bars.");
+    QCOMPARE(spoken::questionAnnouncement(9, 28, stem, figure), announcement);
+}
+
+// The room a stem box keeps above the text: the lines before the first
+// words, whatever separator is in force, and the text from those words on.
+void TestSpoken::openingBlankLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("paragraph break, CR LF") << "\r\n\r\nA shirt\r\nsells" << 2 << "A shirt\r\nsells";
+    QTest::newRow("lone CRs and LFs, one line each") << "\r\r\nx\ny" << 2 << "x\ny";
+    QTest::newRow("a line of blanks is blank") << " \t\r\n  Column A" << 1 << "  Column A";
+    QTest::newRow("none") << "x > 0\r\n\r\ny" << 0 << "x > 0\r\n\r\ny";
+    QTest::newRow("blank throughout") << "\r\n  " << 1 << "  ";
+    QTest::newRow("empty") << "" << 0 << "";
+}
+
+void TestSpoken::openingBlankLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, rest);
+    const spoken::OpeningBlankLines opening = spoken::openingBlankLines(text);
+    QCOMPARE(opening.count, count);
+    QCOMPARE(text.mid(opening.textStart), rest);
 }
 
 // Asked for, the time is said even in the second the blinking caption is

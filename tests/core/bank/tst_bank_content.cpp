@@ -1,5 +1,7 @@
 #include "core/bank/bank_content.h"
 #include "core/bank/topic.h"
+#include "core/section/question_layout.h"
+#include "core/session/practice_tests.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -19,6 +21,8 @@ class TestBankContent : public QObject {
 private slots:
     void topicsAndFigures_data();
     void topicsAndFigures();
+    void everyFigureShownIsDescribed_data();
+    void everyFigureShownIsDescribed();
     void onlyAllowedCharacters_data();
     void onlyAllowedCharacters();
     void topicMix_data();
@@ -144,6 +148,46 @@ void TestBankContent::topicsAndFigures()
         if (!figure.isEmpty())
             QVERIFY2(figure.size() >= 40 && figure.endsWith(u'.'), qPrintable(figure));
     }
+}
+
+void TestBankContent::everyFigureShownIsDescribed_data()
+{
+    QTest::addColumn<int>("testNumber");
+    // Tests 4 and 5 run on test 1's items with figure rows of their own.
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("test %d", n) << n;
+}
+
+// Whatever set the section is in and whatever the screen, a question that
+// shows the figure or the chart has a text saying what it shows; and a
+// practice test's texts are all heard, on a question that shows them.
+void TestBankContent::everyFigureShownIsDescribed()
+{
+    QFETCH(int, testNumber);
+    constexpr int kSetSize = 28;
+    using testwin::Control;
+    QSet<int> shownItems;
+    for (const bool large : {false, true}) {
+        for (int offset = 0; offset <= 2 * kSetSize; offset += kSetSize) {
+            bool shown[3] = {false, false, false}; // a layout keeps what it does not set
+            for (int q = 1; q <= kSetSize; ++q) {
+                const testwin::QuestionLayout layout =
+                    testwin::questionLayout({SectionKind::GreMath, testNumber, q, offset, kSetSize, large});
+                const Control pictures[3] = {Control::FigureRectangle, Control::FigureSemicircle, Control::Chart};
+                for (int i = 0; i < 3; ++i)
+                    shown[i] = layout[pictures[i]].visible.value_or(shown[i]);
+                const int item = offset + q;
+                if (!(shown[0] || shown[1] || shown[2]) || !bank::deliveredItem(testNumber, item))
+                    continue;
+                shownItems.insert(item);
+                QVERIFY2(!bank::figureOf(testNumber, item).isEmpty(), qPrintable(where(testNumber, item)));
+            }
+        }
+    }
+    if (!practicetests::isPracticeTest(testNumber))
+        return;
+    for (const bank::Item &item : bank::delivered(testNumber).items)
+        QVERIFY2(item.figure.isEmpty() || shownItems.contains(item.index), qPrintable(where(testNumber, item.index)));
 }
 
 void TestBankContent::onlyAllowedCharacters_data()
