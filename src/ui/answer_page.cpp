@@ -7,12 +7,14 @@
 #include "core/review/scoring.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/after_on_screen.h"
 #include "ui/attempt_recording.h"
 #include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/page_announcer.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 #include "ui_answer_page.h"
@@ -21,7 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <algorithm>
@@ -113,6 +117,7 @@ AnswerPage::AnswerPage(Coordinator &windows)
       getMoreButton(ui->getmore),
       pacingButton(ui->pacingButton),
       historyButton(ui->historyButton),
+      announcer_(new PageAnnouncer(this)),
       w_(windows)
 {
     // The grid's rows by their design names, with what a form cannot hold:
@@ -217,6 +222,7 @@ void AnswerPage::load()
         verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
     scoreBox->setPlainText(content.result.scoreBox);
+    spokenScore_ = content.spokenScore;
     // The grid's keys start from the first row.
     if (!content.rows.empty()) {
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
@@ -233,14 +239,14 @@ void AnswerPage::toggleHelp(pagehelp::Wording wording)
         s.HelpShown = 0;
         look::setBackground(helpButton, look::kRed);
         helpButton->setText(pagehelp::kOpenHelpCaption);
-        columnHelpText->hide();
+        showColumnHelp(false);
         return;
     }
     s.HelpShown = 1;
     look::setBackground(helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
     columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
-    columnHelpText->show();
+    showColumnHelp(true);
     helpButton->setText(pagehelp::kClearHelpCaption);
 }
 
@@ -258,9 +264,17 @@ void AnswerPage::showExplanation(int q)
         look::setBackground(helpButton, look::kLightGrey);
         helpButton->setText(pagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
-        columnHelpText->hide();
+        showColumnHelp(false);
     }
     showFigureBand(q);
+    // Said last, so nothing the page changed above is read after it.
+    announcer_->say(review::spokenExplanation(q, explanationText->toPlainText()));
+}
+
+void AnswerPage::showColumnHelp(bool shown)
+{
+    columnHelpText->setVisible(shown);
+    explanationText->setVisible(!shown);
 }
 
 void AnswerPage::showFigureBand(int q)
@@ -291,6 +305,19 @@ void AnswerPage::showPacing()
 void AnswerPage::showHistory()
 {
     w_.showHistoryWindow();
+}
+
+// The score is said once the page is on screen, so a screen reader hears
+// it after the window it opens in, wherever the focus is.
+void AnswerPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || spokenScore_.isEmpty())
+        return; // a window restored from the task bar says nothing new
+    ui::afterOnScreen(this, [page = QPointer<AnswerPage>(this)] {
+        if (page)
+            page->announcer_->say(page->spokenScore_);
+    });
 }
 
 // Closing the page from its title bar asks as Quit does, so an unsaved

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class PageAnnouncer;
 class Shape;
 class Coordinator;
 namespace pagehelp {
@@ -47,6 +48,8 @@ public:
 
     // The row the grid's keys work on, marked beside its number; 0: none yet.
     int currentRow() const { return currentRow_; }
+    // Says the score when the page shows and an explanation when it opens.
+    const PageAnnouncer &announcer() const { return *announcer_; }
 
 public slots:
     void quit();
@@ -61,6 +64,7 @@ public slots:
     void showExplanation(int q);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,6 +74,9 @@ private:
     void markCurrentRow(int q);
     bool rowKey(int q, QKeyEvent *key);
     void toggleHelp(pagehelp::Wording wording);
+    // The column help covers the explanation area; the covered area is
+    // hidden with it, so neither the focus nor a screen reader finds it.
+    void showColumnHelp(bool shown);
     void showFigureBand(int q);
 
     std::unique_ptr<Ui::Form3> ui;
@@ -101,6 +108,9 @@ private:
     QPushButton *getMoreButton;
     QPushButton *pacingButton;  // Pacing and Path
     QPushButton *historyButton; // History
+
+    PageAnnouncer *announcer_;
+    QString spokenScore_;
 
     Coordinator &w_;
     int currentRow_ = 0;
