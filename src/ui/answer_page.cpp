@@ -7,7 +7,6 @@
 #include "core/review/scoring.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
-#include "ui/after_on_screen.h"
 #include "ui/attempt_recording.h"
 #include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
@@ -23,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QUrl>
@@ -38,6 +36,9 @@ namespace {
 constexpr int kMinClientHeight = 7755;
 constexpr int kGridTop = 255;
 constexpr int kRowPitch = 210;
+
+// How long after the page shows its score is said (see showEvent).
+constexpr int kScoreDelayMs = 1200;
 
 int clientHeight(int rows)
 {
@@ -118,6 +119,7 @@ AnswerPage::AnswerPage(Coordinator &windows)
       pacingButton(ui->pacingButton),
       historyButton(ui->historyButton),
       announcer_(new PageAnnouncer(this)),
+      scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {
     // The grid's rows by their design names, with what a form cannot hold:
@@ -307,17 +309,15 @@ void AnswerPage::showHistory()
     w_.showHistoryWindow();
 }
 
-// The score is said once the page is on screen, so a screen reader hears
-// it after the window it opens in, wherever the focus is.
+// The score is said a moment after the page shows, wherever the focus is.
+// Building the page tells a screen reader of a few hundred changes at once;
+// a reader that meets such a flood drops what shows meanwhile, and speaks
+// the window and its focus only once through it, so the score comes after.
 void AnswerPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous() || spokenScore_.isEmpty())
-        return; // a window restored from the task bar says nothing new
-    ui::afterOnScreen(this, [page = QPointer<AnswerPage>(this)] {
-        if (page)
-            page->announcer_->say(page->spokenScore_);
-    });
+    if (!event->spontaneous() && !spokenScore_.isEmpty()) // a window restored from the task bar says nothing new
+        scoreTimer_->wakeIn(kScoreDelayMs);
 }
 
 // Closing the page from its title bar asks as Quit does, so an unsaved

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class PageAnnouncer;
+class PlatformTimer;
 class Shape;
 class Coordinator;
 namespace pagehelp {
@@ -111,6 +112,7 @@ private:
 
     PageAnnouncer *announcer_;
     QString spokenScore_;
+    std::unique_ptr<PlatformTimer> scoreTimer_; // says the score once the page has settled
 
     Coordinator &w_;
     int currentRow_ = 0;

@@ -47,3 +47,10 @@ void PageAnnouncer::say(const QString &sentence)
     setText(sentence);
     show();
 }
+
+void PageAnnouncer::hideEvent(QHideEvent *event)
+{
+    QLabel::hideEvent(event);
+    if (!isHidden())
+        hide();
+}

@@ -15,4 +15,9 @@ public:
     explicit PageAnnouncer(QWidget *window);
 
     void say(const QString &sentence);
+
+protected:
+    // Hidden with its window, it stays hidden when the window shows again,
+    // so a reader is not told an old sentence as new.
+    void hideEvent(QHideEvent *event) override;
 };

@@ -194,13 +194,17 @@ void TestWindowAccess::windowRoles()
     QCOMPARE(i->text(QAccessible::Name), expected);
 }
 
-// The score is said once the page is on screen, as a notification that
-// carries the numbers the score box shows; the focus stays on the grid.
+// The score is said a moment after the page shows (once a screen reader is
+// through the page's own changes), as a notification that carries the
+// numbers the score box shows; the focus stays on the grid.
 void TestWindowAccess::scoreSaidWhenTheAnswerPageShows()
 {
     FinishedRun run;
     AnswerPage &page = run.shownPage();
-    QTRY_COMPARE(run.said.size(), 1);
+    run.fake.runTimersFor(1000);
+    QVERIFY(run.said.isEmpty());
+    run.fake.runTimersFor(200);
+    QCOMPARE(run.said.size(), 1);
     QStringList shown;
     const QString box = designed<QPlainTextEdit>(page, "Text1")->toPlainText();
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(box))
@@ -218,7 +222,8 @@ void TestWindowAccess::scoreSaidWhenTheAnswerPageShows()
     // Shown again (after the intro's review, say), it is said again.
     page.hide();
     page.show();
-    QTRY_COMPARE(run.said.size(), 2);
+    run.fake.runTimersFor(1200);
+    QCOMPARE(run.said.size(), 2);
     QCOMPARE(run.said.back(), run.said.front());
 }
 
@@ -228,7 +233,8 @@ void TestWindowAccess::explanationSaidWhenItOpens()
 {
     FinishedRun run;
     AnswerPage &page = run.shownPage();
-    QTRY_COMPARE(run.said.size(), 1);
+    run.fake.runTimersFor(1200);
+    QCOMPARE(run.said.size(), 1);
     pressKeys(&page, QStringLiteral("Down Down Return"));
     QCOMPARE(run.said.size(), 2);
     const int item = run.s.BankIndex[3];
