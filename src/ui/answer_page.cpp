@@ -18,6 +18,7 @@
 #include "ui/twips.h"
 #include "ui_answer_page.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,21 @@ void colourCell(QLineEdit *cell, unsigned bgr)
     look::setBackground(cell, bgr);
     look::setForeground(cell, look::kWhite);
 }
+
+// Filling the page changes a few hundred controls of a window not yet on
+// screen, and a screen reader told of every change at once is flooded: it
+// drops what shows next, the score among it. Nothing is lost by not telling
+// it: a window is read afresh when it shows.
+class QuietAccessibility {
+public:
+    QuietAccessibility() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent *) {})) {}
+    ~QuietAccessibility() { QAccessible::installUpdateHandler(previous_); }
+    QuietAccessibility(const QuietAccessibility &) = delete;
+    QuietAccessibility &operator=(const QuietAccessibility &) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
 
 void apply(explanations::Show show, QWidget *w)
 {
@@ -179,6 +195,16 @@ void AnswerPage::load()
                                 QStringLiteral("Explanations"));
 
     const review::AnswerPageContent content = review::buildAnswerPage(s);
+    {
+        const QuietAccessibility quiet;
+        showContent(content);
+    }
+    recordFinishedSection(w_, content.result);
+}
+
+void AnswerPage::showContent(const review::AnswerPageContent &content)
+{
+    const Session &s = w_.session;
 
     if (s.ScreenWidth < kNarrowScreen) {
         for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
@@ -230,8 +256,6 @@ void AnswerPage::load()
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
         markCurrentRow(1);
     }
-
-    recordFinishedSection(w_, content.result);
 }
 
 void AnswerPage::toggleHelp(pagehelp::Wording wording)

@@ -19,6 +19,9 @@ class Coordinator;
 namespace pagehelp {
 enum class Wording;
 }
+namespace review {
+struct AnswerPageContent;
+}
 
 namespace Ui {
 class Form3;
@@ -79,6 +82,8 @@ private:
     // hidden with it, so neither the focus nor a screen reader finds it.
     void showColumnHelp(bool shown);
     void showFigureBand(int q);
+    // The record's content in the grid, the score box and the page's size.
+    void showContent(const review::AnswerPageContent &content);
 
     std::unique_ptr<Ui::Form3> ui;
     // The form's controls by what they do; the form names them as the
