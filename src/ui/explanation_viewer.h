@@ -24,6 +24,9 @@ public:
     // An empty viewer with a line saying how to fill it.
     void showPrompt(const QString &prompt);
 
+private:
+    // Reached from outside by their object names: explanationText,
+    // figureBand, figureRectangle, figureSemicircle, chartPicture.
     QPlainTextEdit *text;
     QWidget *figureBand;
     Shape *figureRectangle;  // question 2's figure: the rectangle ...

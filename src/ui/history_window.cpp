@@ -1,5 +1,6 @@
 #include "ui/history_window.h"
 
+#include "core/access/keys.h"
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
 #include "core/history/score_trend.h"
@@ -9,17 +10,17 @@
 #include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
-#include "ui/named_widget.h"
 #include "ui/score_trend_chart.h"
+#include "ui_history_window.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -50,63 +51,28 @@ QString countText(int readable, int unreadable)
 
 } // namespace
 
-HistoryWindow::HistoryWindow(Coordinator &windows) : w_(windows)
+HistoryWindow::HistoryWindow(Coordinator &windows) : ui(std::make_unique<Ui::HistoryWindow>()), w_(windows)
 {
-    setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(kTitle);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
+    // What the form cannot hold: rows as high as the font the program sets.
+    QTableWidget *table = ui->attemptsTable;
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
 
-    attemptsTable = new QTableWidget(0, ColumnCount, this);
-    attemptsTable->setObjectName(QStringLiteral("attemptsTable"));
-    attemptsTable->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Section"),
-                                              QStringLiteral("Level"), QStringLiteral("Score"),
-                                              QStringLiteral("Percentile"), QStringLiteral("Right answers"),
-                                              QStringLiteral("Time used"), QStringLiteral("How it ended")});
-    attemptsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    attemptsTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    attemptsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    attemptsTable->verticalHeader()->hide();
-    attemptsTable->verticalHeader()->setDefaultSectionSize(attemptsTable->fontMetrics().height() + 8);
-    attemptsTable->horizontalHeader()->setStretchLastSection(true);
-    attemptsTable->setAlternatingRowColors(true);
+    connect(table, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
+    connect(ui->openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);
+    connect(ui->exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
+    connect(ui->deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
+    connect(ui->topicsButton, &QPushButton::clicked, this, &HistoryWindow::showTopics);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new ButtonKey(keys::closeWindow(), ui->closeButton, this);
+}
 
-    trendChart = new ScoreTrendChart(this);
-    trendChart->setObjectName(QStringLiteral("trendChart"));
-    trendChart->setFixedHeight(230);
+HistoryWindow::~HistoryWindow() = default;
 
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setWordWrap(true);
-
-    openButton = ui::namedButton(this, "openButton", QStringLiteral("Open"));
-    openButton->setToolTip(QStringLiteral("Show the selected attempt's answer page and its Pacing and Path"));
-    exportButton = ui::namedButton(this, "exportButton", QStringLiteral("Export CSV..."));
-    deleteButton = ui::namedButton(this, "deleteButton", QStringLiteral("Delete"));
-    topicsButton = ui::namedButton(this, "topicsButton", QStringLiteral("Topics..."));
-    topicsButton->setToolTip(QStringLiteral("Results by topic and the missed questions of your attempts"));
-    closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(openButton);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(deleteButton);
-    buttons->addWidget(topicsButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(attemptsTable, 1);
-    layout->addWidget(trendChart);
-    layout->addWidget(statusLabel);
-    layout->addLayout(buttons);
-    resize(760, 500);
-
-    connect(attemptsTable, &QTableWidget::itemSelectionChanged, this, &HistoryWindow::selectionChanged);
-    connect(openButton, &QPushButton::clicked, this, &HistoryWindow::openSelected);
-    connect(exportButton, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
-    connect(deleteButton, &QPushButton::clicked, this, &HistoryWindow::deleteSelected);
-    connect(topicsButton, &QPushButton::clicked, this, &HistoryWindow::showTopics);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+DesignedControls HistoryWindow::designedControls() const
+{
+    return namedControls(*this);
 }
 
 void HistoryWindow::load()
@@ -119,41 +85,41 @@ void HistoryWindow::load()
     attempts_ = read ? std::move(read.value->readable) : std::vector<Attempt>{};
     const int unreadable = read ? read.value->unreadable : 0;
     if (!read)
-        statusLabel->setText(read.error + QLatin1Char('.'));
+        ui->statusLabel->setText(read.error + QLatin1Char('.'));
     else if (attempts_.empty() && unreadable == 0)
-        statusLabel->setText(QStringLiteral("No attempt is kept yet: each section you finish is added here."));
+        ui->statusLabel->setText(QStringLiteral("No attempt is kept yet: each section you finish is added here."));
     else
-        statusLabel->setText(countText(int(attempts_.size()), unreadable));
+        ui->statusLabel->setText(countText(int(attempts_.size()), unreadable));
     fillTable();
     const SectionKind kind = w_.session.TestKind;
-    trendChart->setTrend(scoreTrend(attempts_, kind), sectionKindName(int(kind)));
-    exportButton->setEnabled(!attempts_.empty());
+    ui->trendChart->setTrend(scoreTrend(attempts_, kind), sectionKindName(int(kind)));
+    ui->exportButton->setEnabled(!attempts_.empty());
     selectionChanged();
 }
 
 void HistoryWindow::fillTable()
 {
-    attemptsTable->clearSelection();
-    attemptsTable->setRowCount(int(attempts_.size()));
+    ui->attemptsTable->clearSelection();
+    ui->attemptsTable->setRowCount(int(attempts_.size()));
     for (int row = 0; row < int(attempts_.size()); ++row) {
         const Attempt &a = attempts_[std::size_t(row)];
         const QString level = a.level ? levelName(a.level) : QStringLiteral("not known");
-        attemptsTable->setItem(row, Date, cell(a.recordedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
-        attemptsTable->setItem(row, Section,
-                               cell(QStringLiteral("%1, test %2").arg(sectionKindName(a.testKind)).arg(a.testNumber)));
-        attemptsTable->setItem(row, Level, cell(level));
-        attemptsTable->setItem(row, Score, cell(QString::number(a.displayedScore), Qt::AlignRight));
-        attemptsTable->setItem(row, Percentile, cell(QString::number(a.percentile), Qt::AlignRight));
-        attemptsTable->setItem(row, Right, cell(QString::number(a.rightAnswers), Qt::AlignRight));
-        attemptsTable->setItem(row, TimeUsed, cell(review::clockText(a.secondsUsed), Qt::AlignRight));
-        attemptsTable->setItem(row, Ending, cell(endingName(a.ending)));
+        ui->attemptsTable->setItem(row, Date, cell(a.recordedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        ui->attemptsTable->setItem(
+            row, Section, cell(QStringLiteral("%1, test %2").arg(sectionKindName(a.testKind)).arg(a.testNumber)));
+        ui->attemptsTable->setItem(row, Level, cell(level));
+        ui->attemptsTable->setItem(row, Score, cell(QString::number(a.displayedScore), Qt::AlignRight));
+        ui->attemptsTable->setItem(row, Percentile, cell(QString::number(a.percentile), Qt::AlignRight));
+        ui->attemptsTable->setItem(row, Right, cell(QString::number(a.rightAnswers), Qt::AlignRight));
+        ui->attemptsTable->setItem(row, TimeUsed, cell(review::clockText(a.secondsUsed), Qt::AlignRight));
+        ui->attemptsTable->setItem(row, Ending, cell(endingName(a.ending)));
     }
-    attemptsTable->resizeColumnsToContents();
+    ui->attemptsTable->resizeColumnsToContents();
 }
 
 const Attempt *HistoryWindow::selected() const
 {
-    const QList<QTableWidgetItem *> items = attemptsTable->selectedItems();
+    const QList<QTableWidgetItem *> items = ui->attemptsTable->selectedItems();
     if (items.isEmpty())
         return nullptr;
     const int row = items.front()->row();
@@ -174,9 +140,9 @@ bool HistoryWindow::opensHere(const Attempt &a) const
 void HistoryWindow::selectionChanged()
 {
     const Attempt *a = selected();
-    openButton->setEnabled(a && opensHere(*a));
-    deleteButton->setEnabled(a != nullptr);
-    trendChart->setSelected(a ? std::optional(a->id) : std::nullopt);
+    ui->openButton->setEnabled(a && opensHere(*a));
+    ui->deleteButton->setEnabled(a != nullptr);
+    ui->trendChart->setSelected(a ? std::optional(a->id) : std::nullopt);
 }
 
 void HistoryWindow::openSelected()

@@ -1,40 +1,36 @@
 #pragma once
 
 #include "core/history/attempt.h"
+#include "ui/designed_control.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-class ScoreTrendChart;
 class Coordinator;
+namespace Ui {
+class HistoryWindow;
+}
 
 // "History": every attempt kept, newest first, with a score trend. A
 // selected attempt can be opened again (its answer page and its Pacing and
 // Path window), and deleted after a question; the table exports as CSV;
 // Topics opens the results by topic and the missed questions. Not modal.
+// Its controls come from its form (history_window.ui).
 class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
     explicit HistoryWindow(Coordinator &windows);
+    ~HistoryWindow() override;
+
+    // Every named control of the form beside its name.
+    DesignedControls designedControls() const;
 
     // Reads the history again.
     void load();
 
     enum Column { Date, Section, Level, Score, Percentile, Right, TimeUsed, Ending, ColumnCount };
-
-    QTableWidget *attemptsTable;
-    ScoreTrendChart *trendChart;
-    QLabel *statusLabel;
-    QPushButton *openButton;
-    QPushButton *exportButton;
-    QPushButton *deleteButton;
-    QPushButton *topicsButton;
-    QPushButton *closeButton;
 
     // As listed, newest first.
     const std::vector<Attempt> &attempts() const { return attempts_; }
@@ -53,6 +49,7 @@ private:
     bool opensHere(const Attempt &a) const;
     void fillTable();
 
+    std::unique_ptr<Ui::HistoryWindow> ui;
     Coordinator &w_;
     std::vector<Attempt> attempts_;
 };

@@ -35,10 +35,8 @@ constexpr double kSetRowHeight = 12;
 constexpr double kPathNoteTop = 682; // two lines
 constexpr double kWordsTop = 720;
 
-using chartstyle::font;
-using chartstyle::kGrid;
-using chartstyle::kQuiet;
-using chartstyle::kText;
+// The text colours, grid and font every painted chart shares.
+using namespace chartstyle;
 constexpr QRgb kAxis = 0xFF707070;
 constexpr QRgb kEndMarker = 0xFF303030;
 constexpr QRgb kPathLine = 0xFFA0A0A0;

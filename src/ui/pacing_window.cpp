@@ -1,75 +1,30 @@
 #include "ui/pacing_window.h"
 
+#include "core/access/keys.h"
 #include "core/history/attempt.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/button_key.h"
 #include "ui/coordinator.h"
 #include "ui/file_export.h"
-#include "ui/named_widget.h"
 #include "ui/pacing_chart.h"
 #include "ui/report_pages.h"
+#include "ui_pacing_window.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Pacing and Path");
 
-// The picture, scaled to the window's size; the painter takes care of the
-// screen's pixel ratio.
-class ChartView : public QWidget {
-public:
-    ChartView(const review::PacingReplay &replay, const QString &title, QWidget *parent)
-        : QWidget(parent), replay_(replay), title_(title)
-    {
-        setMinimumSize((pacingchart::kDesignSize / 2).toSize());
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-    QSize sizeHint() const override { return pacingchart::kDesignSize.toSize(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        pacingchart::paint(p, rect(), replay_, title_);
-    }
-
-private:
-    const review::PacingReplay &replay_;
-    const QString &title_;
-};
-
 } // namespace
 
-PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
+PacingWindow::PacingWindow(Coordinator &windows) : ui(std::make_unique<Ui::PacingWindow>()), w_(windows)
 {
-    setObjectName(QStringLiteral("PacingWindow"));
-    setWindowTitle(kWindowTitle);
+    ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-
-    chart = new ChartView(replay_, title_, this);
-    chart->setObjectName(QStringLiteral("chart"));
-    chart->setAccessibleName(kWindowTitle);
-
-    savePdfButton = ui::namedButton(this, "savePdfButton", QStringLiteral("Save as PDF..."));
-    exportCsvButton = ui::namedButton(this, "exportCsvButton", QStringLiteral("Export CSV..."));
-    printButton = ui::namedButton(this, "printButton", QStringLiteral("Print"));
-    closeButton = ui::namedButton(this, "closeButton", QStringLiteral("Close"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(savePdfButton);
-    buttons->addWidget(exportCsvButton);
-    buttons->addWidget(printButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(chart, 1);
-    layout->addLayout(buttons);
+    ui->chart->paintFrom(replay_, title_);
 
     // The whole picture at nine tenths, or less where the screen is small.
     QSize size = (pacingchart::kDesignSize * 0.9).toSize() + QSize(16, 52);
@@ -77,10 +32,18 @@ PacingWindow::PacingWindow(Coordinator &windows) : w_(windows)
         size = size.boundedTo(s->availableSize() - QSize(40, 60));
     resize(size);
 
-    connect(savePdfButton, &QPushButton::clicked, this, &PacingWindow::savePdf);
-    connect(exportCsvButton, &QPushButton::clicked, this, &PacingWindow::exportCsv);
-    connect(printButton, &QPushButton::clicked, this, &PacingWindow::print);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->savePdfButton, &QPushButton::clicked, this, &PacingWindow::savePdf);
+    connect(ui->exportCsvButton, &QPushButton::clicked, this, &PacingWindow::exportCsv);
+    connect(ui->printButton, &QPushButton::clicked, this, &PacingWindow::print);
+    connect(ui->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    new ButtonKey(keys::closeWindow(), ui->closeButton, this);
+}
+
+PacingWindow::~PacingWindow() = default;
+
+DesignedControls PacingWindow::designedControls() const
+{
+    return namedControls(*this);
 }
 
 void PacingWindow::load()
@@ -94,8 +57,8 @@ void PacingWindow::load()
     report_ = report::attemptReport(s, replay_, w_.facts, w_.topicOf);
     setWindowTitle(kWindowTitle + QStringLiteral(": ")
                    + report::attemptLabel(w_.facts.recordedAt, int(s.TestKind), s.TestNumber, w_.facts.level));
-    chart->setAccessibleDescription(replay_.inWords);
-    chart->update();
+    ui->chart->setAccessibleDescription(replay_.inWords);
+    ui->chart->update();
 }
 
 void PacingWindow::savePdf()

@@ -2,21 +2,31 @@
 
 #include "core/report/attempt_report.h"
 #include "core/review/pacing_replay.h"
+#include "ui/designed_control.h"
 
 #include <QWidget>
 
-class QPushButton;
+#include <memory>
+
 class Coordinator;
+namespace Ui {
+class PacingWindow;
+}
 
 // "Pacing and Path": the replay of the section on the answer page, painted
 // from the record and what is known of its level, ending and time used,
 // with its paragraph. Save as PDF and Print give the whole report of the
 // attempt (its header, every question, the charts, the topics); Export CSV
-// its table of questions. Not modal.
+// its table of questions. Not modal. Its controls come from its form
+// (pacing_window.ui).
 class PacingWindow : public QWidget {
     Q_OBJECT
 public:
     explicit PacingWindow(Coordinator &windows);
+    ~PacingWindow() override;
+
+    // Every named control of the form beside its name.
+    DesignedControls designedControls() const;
 
     // Replays the record as it stands; run each time the window is shown,
     // since a reviewed test or a past attempt may have replaced it.
@@ -26,18 +36,13 @@ public:
     const report::AttemptReport &report() const { return report_; }
     const QString &chartTitle() const { return title_; }
 
-    QWidget *chart;
-    QPushButton *savePdfButton;
-    QPushButton *exportCsvButton;
-    QPushButton *printButton;
-    QPushButton *closeButton;
-
 public slots:
     void savePdf();
     void exportCsv();
     void print();
 
 private:
+    std::unique_ptr<Ui::PacingWindow> ui;
     Coordinator &w_;
     review::PacingReplay replay_;
     report::AttemptReport report_;

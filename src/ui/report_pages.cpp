@@ -26,11 +26,9 @@ namespace {
 constexpr double kPointsPerInch = 72;
 constexpr double kMarginMm = 15;
 
-using chartstyle::font;
-using chartstyle::kGrid;
-using chartstyle::kQuiet;
-using chartstyle::kText;
-constexpr QRgb kWrong = 0xFFD55E00;
+// The text colours, grid and font every painted chart shares.
+using namespace chartstyle;
+constexpr QRgb kWrong = pacingchart::kWrongColour; // as the chart marks a wrong answer
 constexpr QRgb kHeaderFill = 0xFFE8EEF4;
 constexpr QRgb kAlternateFill = 0xFFF5F5F5;
 

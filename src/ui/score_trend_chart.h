@@ -12,6 +12,7 @@
 // selected attempt ringed; each marked with its time of day, and the date
 // where a new day begins.
 class ScoreTrendChart : public QWidget {
+    Q_OBJECT
 public:
     explicit ScoreTrendChart(QWidget *parent = nullptr);
 

@@ -4,43 +4,38 @@
 #include "core/report/item_lookup.h"
 #include "core/report/missed_questions.h"
 #include "core/report/topic_results.h"
+#include "ui/designed_control.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QTableWidget;
 class Coordinator;
-class ExplanationViewer;
+namespace Ui {
+class TopicsWindow;
+}
 
 // "Topics": results by topic over the attempts chosen (all, or one test's),
 // as bars and as a table with the figures, and beside them "Missed
 // questions", every question answered wrong, left unconfirmed or not
 // reached, newest first; Enter or a double click on one shows its
 // explanation as the answer page does. Both export as CSV. Opened from the
-// History window; not modal.
+// History window; not modal. Its controls come from its form
+// (topics_window.ui).
 class TopicsWindow : public QWidget {
     Q_OBJECT
 public:
     explicit TopicsWindow(Coordinator &windows);
+    ~TopicsWindow() override;
+
+    // Every named control of the form beside its name.
+    DesignedControls designedControls() const;
 
     // Reads the history again, keeping the choice of attempts where it can.
     void load();
 
     enum TopicColumn { Topic, Seen, Right, Share, Time, Ratio, Recent, TopicColumnCount };
-
-    QComboBox *attemptsChoice;
-    QLabel *statusLabel;
-    QWidget *topicsChart;
-    QTableWidget *topicsTable;
-    QTableWidget *missedTable;
-    ExplanationViewer *explanation;
-    QPushButton *exportTopicsButton;
-    QPushButton *exportMissedButton;
-    QPushButton *closeButton;
 
     const report::TopicResults &results() const { return results_; }
     const std::vector<report::MissedQuestion> &missed() const { return missed_; }
@@ -59,6 +54,7 @@ private:
     void fillMissed();
     QString choiceName() const;
 
+    std::unique_ptr<Ui::TopicsWindow> ui;
     Coordinator &w_;
     report::ItemLookup items_;
     std::vector<Attempt> attempts_; // every attempt, newest first, with its rows

@@ -55,6 +55,33 @@ public:
     void end() override { fake.end(); }
 };
 
+// A finished test saved by an earlier run.
+bool saveFinishedTest()
+{
+    Session earlier;
+    fixtures::finished(earlier);
+    FakePlatform savePlatform;
+    return saveTest(earlier, savePlatform);
+}
+
+// A later run, printing for real, that reviews the saved test: its answer
+// page is open.
+struct ReviewedSave {
+    fixtures::SaveFolder folder;
+    bool saved = saveFinishedTest();
+    Session s;
+    RealPrinter platform;
+    Windows w{s, platform};
+
+    ReviewedSave()
+    {
+        w.start();
+        w.splash()->closeTimerElapsed();
+        platform.fake.answerNext(Platform::kYes);
+        QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
+    }
+};
+
 // A whole PDF: the writer has closed it.
 bool complete(const QString &path)
 {
@@ -155,20 +182,10 @@ bool TestRealPrinting::waitForPdfs(int n)
 
 void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
 {
-    fixtures::SaveFolder folder;
-    Session saved;
-    fixtures::finished(saved);
-    FakePlatform savePlatform;
-    QVERIFY(saveTest(saved, savePlatform));
-
-    // A later run reviews the saved test and prints.
-    Session s;
-    RealPrinter platform;
-    Windows w(s, platform);
-    w.start();
-    w.splash()->closeTimerElapsed();
-    platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
+    ReviewedSave run;
+    QVERIFY(run.saved);
+    Windows &w = run.w;
+    RealPrinter &platform = run.platform;
     AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
@@ -203,22 +220,13 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
 // one job.
 void TestRealPrinting::pacingReportArrivesWhole()
 {
-    fixtures::SaveFolder folder;
-    Session saved;
-    fixtures::finished(saved);
-    FakePlatform savePlatform;
-    QVERIFY(saveTest(saved, savePlatform));
-
-    Session s;
-    RealPrinter platform;
-    Windows w(s, platform);
-    w.start();
-    w.splash()->closeTimerElapsed();
-    platform.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    ReviewedSave run;
+    QVERIFY(run.saved);
+    Windows &w = run.w;
+    RealPrinter &platform = run.platform;
     QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     const QStringList before = cups_->pdfs();
-    QTest::mouseClick(w.pacingWindow().printButton, Qt::LeftButton);
+    QTest::mouseClick(designed<QPushButton>(w.pacingWindow(), "printButton"), Qt::LeftButton);
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
 

@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/played_section.h"
+#include "support/program_at_intro.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
 #include "support/window_test_main.h"
@@ -66,6 +67,25 @@ qint64 record(const QString &path, const Attempt &a)
     return id ? *id.value : 0;
 }
 
+// A whole section played without windows, `secondsEach` on every question,
+// and recorded in the history at `path` as finished: its answer page's
+// content and its id (0 when it could not be recorded).
+struct RecordedSection {
+    review::AnswerPageContent content;
+    qint64 id;
+};
+RecordedSection recordFinished(const QString &path, Session &played, SkillLevel level, const QString &answers,
+                               int secondsEach, BuildConfig config = kDeliveredBuild)
+{
+    fixtures::playSection(played, level, answers, QList<int>(answers.size(), secondsEach), config);
+    const review::AnswerPageContent content = review::buildAnswerPage(played);
+    SectionFacts facts;
+    facts.level = level;
+    facts.ending = SectionEnd::Finished;
+    played.ElapsedSeconds = int(answers.size()) * secondsEach;
+    return {content, record(path, liveAttempt(played, content.result, facts))};
+}
+
 std::vector<Attempt> kept(const QString &path)
 {
     HistoryStore store(path);
@@ -73,39 +93,18 @@ std::vector<Attempt> kept(const QString &path)
     return all ? all.value->readable : std::vector<Attempt>{};
 }
 
-// The program up to its intro window, with the history in a folder of the
-// test's own.
-struct Program {
-    QTemporaryDir folder;
-    Session s;
-    FakePlatform fake;
-    Windows w{s, fake};
-
-    Program()
-    {
-        w.setHistoryPath(history());
-        w.start();
-        w.splash()->closeTimerElapsed();
-    }
-    QString history() const { return folder.filePath(QStringLiteral("history.sqlite")); }
-
-    HistoryWindow &openHistory()
-    {
-        QTest::mouseClick(w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton")), Qt::LeftButton);
-        return w.historyWindow();
-    }
-};
+using Program = ProgramAtIntro;
 
 void selectRow(HistoryWindow &window, int row)
 {
-    window.attemptsTable->selectRow(row);
+    designed<QTableWidget>(window, "attemptsTable")->selectRow(row);
 }
 
 QStringList column(const HistoryWindow &window, int column)
 {
     QStringList out;
-    for (int row = 0; row < window.attemptsTable->rowCount(); ++row)
-        out << window.attemptsTable->item(row, column)->text();
+    for (int row = 0; row < designed<QTableWidget>(window, "attemptsTable")->rowCount(); ++row)
+        out << designed<QTableWidget>(window, "attemptsTable")->item(row, column)->text();
     return out;
 }
 
@@ -205,9 +204,9 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("historyButton")),
                       Qt::LeftButton);
     HistoryWindow &history = f.windows->historyWindow();
-    QCOMPARE(history.attemptsTable->rowCount(), 1);
+    QCOMPARE(designed<QTableWidget>(history, "attemptsTable")->rowCount(), 1);
     selectRow(history, 0);
-    history.openButton->click();
+    designed<QPushButton>(history, "openButton")->click();
     QVERIFY(f.windows->answerPage().isVisible());
     QCOMPARE(kept(path).size(), std::size_t(1));
 }
@@ -251,42 +250,39 @@ void TestHistoryWindow::attemptsNewestFirst()
 
     // The trend holds this build's section only, oldest first, each score
     // painted at its height.
-    const ScoreTrend &trend = window.trendChart->trend();
+    const ScoreTrend &trend = designed<ScoreTrendChart>(window, "trendChart")->trend();
     QCOMPARE(trend.points.size(), std::size_t(3));
     QCOMPARE(trend.points[0].score, 520);
     QCOMPARE(trend.points[1].score, 610);
     QCOMPARE(trend.points[2].score, 700);
-    const QImage image = window.trendChart->grab().toImage();
+    const QImage image = designed<ScoreTrendChart>(window, "trendChart")->grab().toImage();
     for (int i = 0; i < 3; ++i) {
-        const QPoint c =
-            ScoreTrendChart::pointAt(window.trendChart->size(), trend, i, trend.points[std::size_t(i)].score).toPoint();
+        const QPoint c = ScoreTrendChart::pointAt(designed<ScoreTrendChart>(window, "trendChart")->size(), trend, i,
+                                                  trend.points[std::size_t(i)].score)
+                             .toPoint();
         QCOMPARE(image.pixel(c), QColor::fromRgba(ScoreTrendChart::kPointColour).rgb());
     }
 
     // Only an attempt of this build's section opens here.
-    QVERIFY(!window.openButton->isEnabled());
+    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
     selectRow(window, 0);
-    QVERIFY(!window.openButton->isEnabled());
-    QVERIFY(window.deleteButton->isEnabled());
+    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
+    QVERIFY(designed<QPushButton>(window, "deleteButton")->isEnabled());
     selectRow(window, 1);
-    QVERIFY(window.openButton->isEnabled());
+    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
 }
 
 void TestHistoryWindow::openShowsThePastAttempt()
 {
     Program p;
     Session played;
-    fixtures::playSection(played, SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 85));
-    const review::AnswerPageContent content = review::buildAnswerPage(played);
-    SectionFacts facts;
-    facts.level = SkillLevel::Low;
-    facts.ending = SectionEnd::Finished;
-    played.ElapsedSeconds = 28 * 85;
-    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+    const auto [content, id] =
+        recordFinished(p.history(), played, SkillLevel::Low, QStringLiteral("RRRWRRRRWRRRWRRRWRRRWRRRWRRR"), 85);
+    QVERIFY(id > 0);
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    window.openButton->click();
+    designed<QPushButton>(window, "openButton")->click();
 
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
@@ -314,19 +310,15 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 {
     Program p;
     Session played;
-    fixtures::playSection(played, SkillLevel::High, QStringLiteral("RWRRWRRRWRRRWRRRWRRRWRRRWRRR"), QList<int>(28, 90),
-                          BuildConfig{SectionKind::GreMath, 2});
-    const review::AnswerPageContent content = review::buildAnswerPage(played);
-    SectionFacts facts;
-    facts.level = SkillLevel::High;
-    facts.ending = SectionEnd::Finished;
-    played.ElapsedSeconds = 28 * 90;
-    QVERIFY(record(p.history(), liveAttempt(played, content.result, facts)) > 0);
+    const auto [content, id] =
+        recordFinished(p.history(), played, SkillLevel::High, QStringLiteral("RWRRWRRRWRRRWRRRWRRRWRRRWRRR"), 90,
+                       {SectionKind::GreMath, 2});
+    QVERIFY(id > 0);
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    QVERIFY(window.openButton->isEnabled());
-    window.openButton->click();
+    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
+    designed<QPushButton>(window, "openButton")->click();
 
     QCOMPARE(p.s.TestNumber.value(), 2);
     AnswerPage &page = p.w.answerPage();
@@ -358,7 +350,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     HistoryWindow &window = p.openHistory();
     auto open = [&](int row) {
         selectRow(window, row);
-        window.openButton->click();
+        designed<QPushButton>(window, "openButton")->click();
         return &p.w.answerPage();
     };
 
@@ -367,7 +359,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     QCOMPARE(p.w.pacingWindow().windowTitle(),
              QStringLiteral("Pacing and Path: 2024-05-01 09:00, GRE Math test 1, Low level"));
     const QImage firstPage = page->grab().toImage();
-    const QImage firstChart = p.w.pacingWindow().chart->grab().toImage();
+    const QImage firstChart = designed(p.w.pacingWindow(), "chart")->grab().toImage();
     const QMap<QString, QString> firstControls = pageOf(page);
 
     designed<QPushButton>(*page, "Command2")->click();
@@ -380,7 +372,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     page = open(1);
     QCOMPARE(pageOf(page), firstControls);
     QCOMPARE(page->grab().toImage(), firstPage);
-    QCOMPARE(p.w.pacingWindow().chart->grab().toImage(), firstChart);
+    QCOMPARE(designed(p.w.pacingWindow(), "chart")->grab().toImage(), firstChart);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 09:00, GRE Math test 1, Low level"));
 }
 
@@ -390,16 +382,18 @@ void TestHistoryWindow::topicsButtonOpensTheTopicsWindow()
 {
     Program p;
     HistoryWindow &window = p.openHistory();
-    QVERIFY(window.topicsButton->isVisible());
+    QVERIFY(designed<QPushButton>(window, "topicsButton")->isVisible());
     for (QWidget *other : window.findChildren<QWidget *>()) {
-        if (other == window.topicsButton || !other->isVisible() || other->isAncestorOf(window.topicsButton)
-            || window.topicsButton->isAncestorOf(other))
+        if (other == designed<QPushButton>(window, "topicsButton") || !other->isVisible()
+            || other->isAncestorOf(designed<QPushButton>(window, "topicsButton"))
+            || designed<QPushButton>(window, "topicsButton")->isAncestorOf(other))
             continue;
-        const QRect mine(window.topicsButton->mapTo(&window, QPoint(0, 0)), window.topicsButton->size());
+        const QRect mine(designed<QPushButton>(window, "topicsButton")->mapTo(&window, QPoint(0, 0)),
+                         designed<QPushButton>(window, "topicsButton")->size());
         const QRect theirs(other->mapTo(&window, QPoint(0, 0)), other->size());
         QVERIFY2(!mine.intersects(theirs), qPrintable(other->objectName()));
     }
-    window.topicsButton->click();
+    designed<QPushButton>(window, "topicsButton")->click();
     QVERIFY(p.w.hasTopicsWindow() && p.w.topicsWindow().isVisible());
 }
 
@@ -420,14 +414,14 @@ void TestHistoryWindow::deleteAsksFirst()
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
     p.fake.answerNext(answer);
-    window.deleteButton->click();
+    designed<QPushButton>(window, "deleteButton")->click();
 
     QCOMPARE(p.fake.boxes.size(), std::size_t(1));
     QCOMPARE(p.fake.boxes[0].style, Platform::BoxStyle::Question);
     QVERIFY2(p.fake.boxes[0].text.contains(QStringLiteral("2024-05-03 09:00")), qPrintable(p.fake.boxes[0].text));
     const std::vector<Attempt> left = kept(p.history());
     QTEST(int(left.size()), "left");
-    QTEST(window.attemptsTable->rowCount(), "left");
+    QTEST(designed<QTableWidget>(window, "attemptsTable")->rowCount(), "left");
     QCOMPARE(std::any_of(left.begin(), left.end(), [&](const Attempt &a) { return a.id == newer; }),
              answer == Platform::kNo);
 }
@@ -441,7 +435,7 @@ void TestHistoryWindow::exportWritesTheTable()
     const QString csv = out.filePath(QStringLiteral("history.csv"));
     HistoryWindow &window = p.openHistory();
     p.fake.savePaths.push_back(csv);
-    window.exportButton->click();
+    designed<QPushButton>(window, "exportButton")->click();
 
     QCOMPARE(QString::fromUtf8(fixtures::readAll(csv)), attemptsCsv(window.attempts()));
     const QStringList lines = QString::fromUtf8(fixtures::readAll(csv)).split(QStringLiteral("\r\n"));
@@ -472,9 +466,9 @@ void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
 
     HistoryWindow &window = p.openHistory();
     QCOMPARE(column(window, HistoryWindow::Score), (QStringList{QStringLiteral("610"), QStringLiteral("520")}));
-    QCOMPARE(window.statusLabel->text(),
+    QCOMPARE(designed<QLabel>(window, "statusLabel")->text(),
              QStringLiteral("2 attempts; 1 attempt could not be read: the history file was damaged or edited."));
-    QCOMPARE(window.trendChart->trend().points.size(), std::size_t(2));
+    QCOMPARE(designed<ScoreTrendChart>(window, "trendChart")->trend().points.size(), std::size_t(2));
     QVERIFY(std::none_of(window.attempts().begin(), window.attempts().end(),
                          [&](const Attempt &a) { return a.id == edited; }));
 }

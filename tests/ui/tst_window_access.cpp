@@ -180,7 +180,7 @@ void TestWindowAccess::windowRoles()
         {QStringLiteral("history"), &w.historyWindow()},
         {QStringLiteral("topics"), &w.topicsWindow()},
         {QStringLiteral("viewer"), &alone},
-        {QStringLiteral("viewer in topics"), w.topicsWindow().explanation},
+        {QStringLiteral("viewer in topics"), w.topicsWindow().findChild<ExplanationViewer *>()},
     };
     QWidget *shown = windows.at(window);
     QVERIFY(shown);

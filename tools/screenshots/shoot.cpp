@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 // ============================================================================
@@ -74,14 +75,16 @@ QString scratchFolder()
     return folder.path();
 }
 
-// One run of the delivered build (GRE Math, test 1) on the fake desktop.
+// One run on the fake desktop: the delivered build (GRE Math, test 1), or
+// GRE Math built for another practice test, as `--test N` starts it.
 struct Run {
     FakePlatform platform;
-    ProgramRun program{platform, kDeliveredBuild}; // destroyed first
+    ProgramRun program; // destroyed first
     Session &session = program.session;
     Windows *const windows = &program.windows;
 
-    Run(int screenTwips, double clock)
+    Run(int screenTwips, double clock, int testNumber = kDeliveredBuild.testNumber)
+        : program(platform, BuildConfig{kDeliveredBuild.testKind, testNumber})
     {
         static int runs = 0;
         platform.screenTwips = screenTwips;
@@ -236,6 +239,12 @@ QWidget *reviewPriorTest(Run &r)
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
+// The intro window's option of practice test `testNumber`, clicked.
+void choosePracticeTest(Run &r, int testNumber)
+{
+    r.windows->introWindow().findChild<QRadioButton *>(QStringLiteral("practiceTest%1").arg(testNumber))->click();
+}
+
 // The intro window's History button: the History window.
 QWidget *pressIntroHistory(Run &r)
 {
@@ -246,14 +255,14 @@ QWidget *pressIntroHistory(Run &r)
 // Selects a row of the History window's table.
 void selectAttempt(Run &r, int row)
 {
-    r.windows->historyWindow().attemptsTable->selectRow(row);
+    designed<QTableWidget>(r.windows->historyWindow(), "attemptsTable")->selectRow(row);
 }
 
 // The History window's Open: the attempt's answer page (its Pacing and
 // Path window opens with it).
 QWidget *openAttempt(Run &r)
 {
-    r.windows->historyWindow().openButton->click();
+    designed<QPushButton>(r.windows->historyWindow(), "openButton")->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
@@ -274,7 +283,7 @@ void useOwnTopics(Run &r)
 // The History window's Topics: the Topics window.
 QWidget *pressTopics(Run &r)
 {
-    r.windows->historyWindow().topicsButton->click();
+    designed<QPushButton>(r.windows->historyWindow(), "topicsButton")->click();
     return r.windows->hasTopicsWindow() ? &r.windows->topicsWindow() : nullptr;
 }
 
@@ -304,26 +313,52 @@ namespace {
 constexpr int kScreenTwips = 15 * 1024; // a 1024-pixel-wide screen
 constexpr double kClock = 36000.5;      // 10:00:00.5
 
-// Every picture, in the order taken.
-const QStringList kShots = {
-    QStringLiteral("splash"),
-    QStringLiteral("intro"),
-    QStringLiteral("question1"),
-    QStringLiteral("question2"),
-    QStringLiteral("question8"),
-    QStringLiteral("question9"),
-    QStringLiteral("answer_page"),
-    QStringLiteral("answer_page_help"),
-    QStringLiteral("explanation"),
-    QStringLiteral("print_window"),
-    QStringLiteral("pacing_window"),
-    QStringLiteral("pacing_window_review"),
-    QStringLiteral("history_window"),
-    QStringLiteral("past_attempt"),
-    QStringLiteral("past_attempt_pacing"),
-    QStringLiteral("topics_window"),
-    QStringLiteral("missed_explanation"),
+// The practice tests beyond the first, each shown at the section window's
+// two layouts: a screen at least 800 pixels wide, and a 640-pixel one.
+const QList<int> kOtherPracticeTests = {2, 3};
+struct ScreenLayout {
+    QString name;
+    int screenTwips;
 };
+const QList<ScreenLayout> kLayouts = {{QStringLiteral("large"), kScreenTwips}, {QStringLiteral("small"), 15 * 640}};
+// Questions 2 and 9 carry test 2's figure; question 8 is a comparison.
+const QList<int> kPracticeTestQuestionShots = {2, 8, 9};
+
+// "test2_small_question8".
+QString practiceTestShot(int testNumber, const ScreenLayout &layout, int q)
+{
+    return QStringLiteral("test%1_%2_question%3").arg(testNumber).arg(layout.name).arg(q);
+}
+
+// Every picture, in the order taken.
+QStringList shotsInOrder()
+{
+    QStringList shots = {
+        QStringLiteral("splash"),
+        QStringLiteral("intro"),
+        QStringLiteral("question1"),
+        QStringLiteral("question2"),
+        QStringLiteral("question8"),
+        QStringLiteral("question9"),
+        QStringLiteral("answer_page"),
+        QStringLiteral("answer_page_help"),
+        QStringLiteral("explanation"),
+        QStringLiteral("print_window"),
+        QStringLiteral("pacing_window"),
+        QStringLiteral("pacing_window_review"),
+        QStringLiteral("history_window"),
+        QStringLiteral("past_attempt"),
+        QStringLiteral("past_attempt_pacing"),
+        QStringLiteral("topics_window"),
+        QStringLiteral("missed_explanation"),
+        QStringLiteral("intro_practice_tests"),
+    };
+    for (const int testNumber : kOtherPracticeTests)
+        for (const ScreenLayout &layout : kLayouts)
+            for (const int q : kPracticeTestQuestionShots)
+                shots << practiceTestShot(testNumber, layout, q);
+    return shots;
+}
 
 // The fixed section: questions 1..20 answered, question 21 on the screen with
 // a choice not confirmed when End Section is pressed.
@@ -389,7 +424,7 @@ public:
                     qPrintable(path));
     }
 
-    bool allTaken() const { return !failed_ && taken_ == kShots; }
+    bool allTaken() const { return !failed_ && taken_ == shotsInOrder(); }
 
 private:
     QString folder_;
@@ -400,6 +435,21 @@ private:
     QStringList taken_;
     bool failed_ = false;
 };
+
+// Answers questions 1..`last` of a started section with the fixed choices
+// and times, taking a picture of each question of `shots` as it shows.
+void answerQuestions(Camera &camera, program::Run &run, int last, const std::function<QString(int)> &shotOf)
+{
+    QWidget *sectionWindow = &run.windows->sectionWindow();
+    for (int q = 1; q <= last; ++q) {
+        program::tick(run); // shows question q
+        program::runFor(run, secondsOn(q));
+        if (const QString name = shotOf(q); !name.isEmpty())
+            camera.shoot(name, sectionWindow);
+        program::choose(run, choiceFor(q));
+        program::confirm(run);
+    }
+}
 
 void shootEverything(Camera &camera)
 {
@@ -412,14 +462,9 @@ void shootEverything(Camera &camera)
         program::Run run(kScreenTwips, kClock);
         QWidget *sectionWindow = program::startSection(run);
         program::tick(run); // starts the clock, fills the bank
-        for (int q = 1; q <= kAnswered; ++q) {
-            program::tick(run); // shows question q
-            program::runFor(run, secondsOn(q));
-            if (kQuestionShots.contains(q))
-                camera.shoot(QStringLiteral("question%1").arg(q), sectionWindow);
-            program::choose(run, choiceFor(q));
-            program::confirm(run);
-        }
+        answerQuestions(camera, run, kAnswered, [](int q) {
+            return kQuestionShots.contains(q) ? QStringLiteral("question%1").arg(q) : QString();
+        });
         program::tick(run);
         program::runFor(run, 30.25);
         program::choose(run, kUnconfirmedChoice);
@@ -491,6 +536,27 @@ void shootEverything(Camera &camera)
         program::explainMissed(run, 1, 10);
         camera.shoot(QStringLiteral("missed_explanation"), topics);
     }
+    // The intro's choice of practice test after those three sections (two of
+    // test 1, one of test 2), test 2 chosen.
+    {
+        program::Run run(kScreenTwips, kClock);
+        program::keepHistoryIn(run, QStringLiteral("two-tests.sqlite"));
+        program::startProgram(run);
+        QWidget *intro = program::leaveSplash(run);
+        program::choosePracticeTest(run, 2);
+        camera.shoot(QStringLiteral("intro_practice_tests"), intro);
+    }
+    // The questions of the other practice tests with a figure or a
+    // comparison, at both layouts, in the fixed section's answers.
+    for (const int testNumber : kOtherPracticeTests)
+        for (const ScreenLayout &layout : kLayouts) {
+            program::Run run(layout.screenTwips, kClock, testNumber);
+            program::startSection(run);
+            program::tick(run);
+            answerQuestions(camera, run, kPracticeTestQuestionShots.back(), [&](int q) {
+                return kPracticeTestQuestionShots.contains(q) ? practiceTestShot(testNumber, layout, q) : QString();
+            });
+        }
 }
 
 // --- the comparison ---

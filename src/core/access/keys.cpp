@@ -136,6 +136,11 @@ std::vector<Binding> answerPageBindings()
     return {previousRow(), nextRow(), explain(), save(), printText(), printScreen(), quit(), pageHelp()};
 }
 
+Binding closeWindow()
+{
+    return bind({"Escape"});
+}
+
 QString withKeys(const QString &tip, const Binding &binding)
 {
     return tip + QStringLiteral(" (key: ") + binding.named + QLatin1Char(')');

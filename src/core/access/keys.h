@@ -5,7 +5,8 @@
 
 #include <vector>
 
-// The keyboard of the three windows a candidate uses. Each action a window's
+// The keyboard of the three windows a candidate uses, and of the windows
+// that look back at attempts (History, Pacing and Path, Topics). Each action a window's
 // mouse can take has keys here; the windows turn the key texts into
 // shortcuts, and their tooltips and help pages name the keys from the same
 // table, so what a page says is what the keys do.
@@ -42,6 +43,9 @@ Binding printScreen();
 Binding quit();
 Binding pageHelp();
 std::vector<Binding> answerPageBindings();
+
+// History, Pacing and Path and Topics: Escape presses their Close.
+Binding closeWindow();
 
 // "Press to Pause, press again to re-start (key: P)".
 QString withKeys(const QString &tip, const Binding &binding);
