@@ -13,15 +13,18 @@
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/page_announcer.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 #include "ui_answer_page.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QUrl>
 
 #include <algorithm>
@@ -34,6 +37,9 @@ namespace {
 constexpr int kMinClientHeight = 7755;
 constexpr int kGridTop = 255;
 constexpr int kRowPitch = 210;
+
+// How long after the page shows its score is said (see showEvent).
+constexpr int kScoreDelayMs = 1200;
 
 int clientHeight(int rows)
 {
@@ -71,6 +77,21 @@ void colourCell(QLineEdit *cell, unsigned bgr)
     look::setBackground(cell, bgr);
     look::setForeground(cell, look::kWhite);
 }
+
+// Filling the page changes a few hundred controls of a window not yet on
+// screen, and a screen reader told of every change at once is flooded: it
+// drops what shows next, the score among it. Nothing is lost by not telling
+// it: a window is read afresh when it shows.
+class QuietAccessibility {
+public:
+    QuietAccessibility() : previous_(QAccessible::installUpdateHandler([](QAccessibleEvent *) {})) {}
+    ~QuietAccessibility() { QAccessible::installUpdateHandler(previous_); }
+    QuietAccessibility(const QuietAccessibility &) = delete;
+    QuietAccessibility &operator=(const QuietAccessibility &) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
 
 void apply(explanations::Show show, QWidget *w)
 {
@@ -113,6 +134,8 @@ AnswerPage::AnswerPage(Coordinator &windows)
       getMoreButton(ui->getmore),
       pacingButton(ui->pacingButton),
       historyButton(ui->historyButton),
+      announcer_(new PageAnnouncer(this)),
+      scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {
     // The grid's rows by their design names, with what a form cannot hold:
@@ -172,6 +195,16 @@ void AnswerPage::load()
                                 QStringLiteral("Explanations"));
 
     const review::AnswerPageContent content = review::buildAnswerPage(s);
+    {
+        const QuietAccessibility quiet;
+        showContent(content);
+    }
+    recordFinishedSection(w_, content.result);
+}
+
+void AnswerPage::showContent(const review::AnswerPageContent &content)
+{
+    const Session &s = w_.session;
 
     if (s.ScreenWidth < kNarrowScreen) {
         for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
@@ -217,13 +250,12 @@ void AnswerPage::load()
         verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
     scoreBox->setPlainText(content.result.scoreBox);
+    spokenScore_ = content.spokenScore;
     // The grid's keys start from the first row.
     if (!content.rows.empty()) {
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
         markCurrentRow(1);
     }
-
-    recordFinishedSection(w_, content.result);
 }
 
 void AnswerPage::toggleHelp(pagehelp::Wording wording)
@@ -233,14 +265,14 @@ void AnswerPage::toggleHelp(pagehelp::Wording wording)
         s.HelpShown = 0;
         look::setBackground(helpButton, look::kRed);
         helpButton->setText(pagehelp::kOpenHelpCaption);
-        columnHelpText->hide();
+        showColumnHelp(false);
         return;
     }
     s.HelpShown = 1;
     look::setBackground(helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
     columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
-    columnHelpText->show();
+    showColumnHelp(true);
     helpButton->setText(pagehelp::kClearHelpCaption);
 }
 
@@ -258,9 +290,17 @@ void AnswerPage::showExplanation(int q)
         look::setBackground(helpButton, look::kLightGrey);
         helpButton->setText(pagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
-        columnHelpText->hide();
+        showColumnHelp(false);
     }
     showFigureBand(q);
+    // Said last, so nothing the page changed above is read after it.
+    announcer_->say(review::spokenExplanation(q, explanationText->toPlainText()));
+}
+
+void AnswerPage::showColumnHelp(bool shown)
+{
+    columnHelpText->setVisible(shown);
+    explanationText->setVisible(!shown);
 }
 
 void AnswerPage::showFigureBand(int q)
@@ -291,6 +331,17 @@ void AnswerPage::showPacing()
 void AnswerPage::showHistory()
 {
     w_.showHistoryWindow();
+}
+
+// The score is said a moment after the page shows, wherever the focus is.
+// Building the page tells a screen reader of a few hundred changes at once;
+// a reader that meets such a flood drops what shows meanwhile, and speaks
+// the window and its focus only once through it, so the score comes after.
+void AnswerPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !spokenScore_.isEmpty()) // a window restored from the task bar says nothing new
+        scoreTimer_->wakeIn(kScoreDelayMs);
 }
 
 // Closing the page from its title bar asks as Quit does, so an unsaved

@@ -12,10 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class PageAnnouncer;
+class PlatformTimer;
 class Shape;
 class Coordinator;
 namespace pagehelp {
 enum class Wording;
+}
+namespace review {
+struct AnswerPageContent;
 }
 
 namespace Ui {
@@ -47,6 +52,8 @@ public:
 
     // The row the grid's keys work on, marked beside its number; 0: none yet.
     int currentRow() const { return currentRow_; }
+    // Says the score when the page shows and an explanation when it opens.
+    const PageAnnouncer &announcer() const { return *announcer_; }
 
 public slots:
     void quit();
@@ -61,6 +68,7 @@ public slots:
     void showExplanation(int q);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -70,7 +78,12 @@ private:
     void markCurrentRow(int q);
     bool rowKey(int q, QKeyEvent *key);
     void toggleHelp(pagehelp::Wording wording);
+    // The column help covers the explanation area; the covered area is
+    // hidden with it, so neither the focus nor a screen reader finds it.
+    void showColumnHelp(bool shown);
     void showFigureBand(int q);
+    // The record's content in the grid, the score box and the page's size.
+    void showContent(const review::AnswerPageContent &content);
 
     std::unique_ptr<Ui::Form3> ui;
     // The form's controls by what they do; the form names them as the
@@ -101,6 +114,10 @@ private:
     QPushButton *getMoreButton;
     QPushButton *pacingButton;  // Pacing and Path
     QPushButton *historyButton; // History
+
+    PageAnnouncer *announcer_;
+    QString spokenScore_;
+    std::unique_ptr<PlatformTimer> scoreTimer_; // says the score once the page has settled
 
     Coordinator &w_;
     int currentRow_ = 0;

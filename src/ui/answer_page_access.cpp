@@ -43,8 +43,12 @@ void AnswerPage::setUpKeys()
     const QString explainKeys = QStringLiteral("Shows the question's explanation (key: %1); %2 and %3 move between "
                                                "the questions")
                                     .arg(keys::explain().named, keys::previousRow().named, keys::nextRow().named);
-    for (const Row &r : rows)
+    // The grid is one stop of the Tab order, at its current row: the arrow
+    // keys move within it, so Tab goes on to the commands at once.
+    for (const Row &r : rows) {
         r.explainButton->setAccessibleDescription(explainKeys);
+        r.explainButton->setFocusPolicy(Qt::ClickFocus);
+    }
     scoreBox->setAccessibleName(QStringLiteral("Score"));
     scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
     explanationText->setAccessibleName(QStringLiteral("Explanation"));
@@ -92,7 +96,8 @@ bool AnswerPage::rowKey(int q, QKeyEvent *key)
 }
 
 // The current row's number stands on the program's light yellow, the mark
-// of what is active; the grid's geometry and captions stay as designed.
+// of what is active; the grid's geometry and captions stay as designed. Its
+// button alone is the grid's Tab stop.
 void AnswerPage::markCurrentRow(int q)
 {
     if (q == currentRow_)
@@ -101,7 +106,9 @@ void AnswerPage::markCurrentRow(int q)
         QLabel *old = row(currentRow_).number;
         old->setAutoFillBackground(false);
         old->setProperty(look::kBackProperty, QVariant());
+        row(currentRow_).explainButton->setFocusPolicy(Qt::ClickFocus);
     }
     currentRow_ = q;
     look::setBackground(row(q).number, look::kLightYellow);
+    row(q).explainButton->setFocusPolicy(Qt::StrongFocus);
 }

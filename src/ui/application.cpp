@@ -1,5 +1,7 @@
 #include "ui/application.h"
 
+#include "ui/window_roles.h"
+
 #include <QFont>
 #include <QStyleFactory>
 
@@ -10,4 +12,5 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     setFont(font);
+    windowroles::install();
 }

@@ -12,7 +12,8 @@ class Platform;
 // itself, the window tests, the screenshot program and the benchmarks. It
 // sets once the look the windows are designed in: the Fusion style, which
 // paints button and label backgrounds from the palette (the windows show
-// modes in colour), and Arial at 8.25 points.
+// modes in colour), and Arial at 8.25 points; and the windows' roles for a
+// screen reader (window_roles.h).
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);

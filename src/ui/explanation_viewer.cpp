@@ -1,9 +1,11 @@
 #include "ui/explanation_viewer.h"
 
+#include "core/review/answer_page_content.h"
 #include "core/review/explanations.h"
 #include "ui/chart_picture.h"
 #include "ui/look.h"
 #include "ui/named_widget.h"
+#include "ui/page_announcer.h"
 #include "ui/shape.h"
 
 #include <QLabel>
@@ -59,6 +61,7 @@ ExplanationViewer::ExplanationViewer(QWidget *parent) : QWidget(parent)
     layout->addWidget(figureBand);
     layout->addWidget(text, 1);
     figureBand->hide();
+    announcer = new PageAnnouncer(this);
 }
 
 void ExplanationViewer::showExplanation(const QString &explanation, const explanations::FigureView &view)
@@ -70,6 +73,7 @@ void ExplanationViewer::showExplanation(const QString &explanation, const explan
     figureSemicircle->setVisible(band && shows(view.figure2));
     chartPicture->setVisible(band && shows(view.picture));
     text->setPlainText(explanation);
+    announcer->say(review::spokenExplanation(0, explanation));
 }
 
 void ExplanationViewer::showPrompt(const QString &prompt)

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class PageAnnouncer;
 class Shape;
 namespace explanations {
 struct FigureView;
@@ -12,8 +13,10 @@ struct FigureView;
 // An explanation shown as the answer page shows one: the text in a
 // read-only area in the page's font, and above it, where the question has
 // one, the figure band with question 2's figure or question 9's chart. Each
-// explanation is shown on its own: nothing is kept from the one before.
+// explanation is shown on its own: nothing is kept from the one before. A
+// screen reader is told each explanation as it shows, wherever the focus is.
 class ExplanationViewer : public QWidget {
+    Q_OBJECT
 public:
     explicit ExplanationViewer(QWidget *parent = nullptr);
 
@@ -29,4 +32,5 @@ private:
     Shape *figureRectangle;  // question 2's figure: the rectangle ...
     Shape *figureSemicircle; // ... and the semicircle on its top side
     QLabel *chartPicture;    // question 9's chart
+    PageAnnouncer *announcer;
 };

@@ -13,6 +13,7 @@
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/page_button.h"
 #include "ui/practice_test_choice.h"
 #include "ui/section_start.h"
 #include "ui_intro_window.h"
@@ -26,7 +27,8 @@
 // The form puts the History button beside the title, in room the design
 // leaves free; gives the level note a slightly smaller face (7.5 points), as
 // its box is narrow for that much text, to keep it clear of the High option;
-// and leads the Tab order through the options Medium first.
+// and keeps the Tab order in screen order, History first, the options as
+// one stop at the chosen one.
 IntroWindow::IntroWindow(Coordinator &windows)
     : ui(setUpForm<Ui::Form1>(this)),
       titleLabel(ui->Label1),
@@ -120,9 +122,9 @@ void IntroWindow::showEvent(QShowEvent *event)
         const HistoryResult<std::vector<TestTaken>> taken = testsTaken(store, w_.session.TestKind);
         testChoice->showTaken(taken ? *taken.value : std::vector<TestTaken>{});
     }
-    // Medium is first in the focus order and takes the focus when the window
-    // shows; an option that takes the focus is the chosen one, so Medium is
-    // in force until the candidate picks another level.
+    // Medium takes the focus when the window shows; an option that takes the
+    // focus is the chosen one, so Medium is in force until the candidate
+    // picks another level.
     if (!highLevel->isChecked() && !mediumLevel->isChecked() && !lowLevel->isChecked()) {
         mediumLevel->setFocus(Qt::OtherFocusReason);
         selectByFocus(mediumLevel);
@@ -192,16 +194,18 @@ void IntroWindow::showHistory()
     w_.showHistoryWindow();
 }
 
-void IntroWindow::showPage(QPushButton *pageButton, const QStringList &page)
+void IntroWindow::showPage(PageButton *pageButton, const QStringList &page)
 {
     pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
     markPageButton(pageButton);
 }
 
-void IntroWindow::markPageButton(QPushButton *pageButton)
+void IntroWindow::markPageButton(PageButton *pageButton)
 {
-    for (QPushButton *b : {instructionsButton, aboutButton, howToBuyButton})
+    for (PageButton *b : {instructionsButton, aboutButton, howToBuyButton}) {
         look::setBackground(b, b == pageButton ? look::kLightYellow : look::kButtonFace);
+        b->setOpen(b == pageButton);
+    }
 }
 
 void IntroWindow::showInstructions()

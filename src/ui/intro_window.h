@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class PageButton;
 class Coordinator;
 class PracticeTestChoice;
 enum class SkillLevel;
@@ -49,9 +50,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showPage(QPushButton *pageButton, const QStringList &page);
-    // The page's button in light yellow, the others in the button face.
-    void markPageButton(QPushButton *pageButton);
+    void showPage(PageButton *pageButton, const QStringList &page);
+    // The page's button in light yellow, the others in the button face; to
+    // a screen reader, the page's button checked.
+    void markPageButton(PageButton *pageButton);
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
 
@@ -59,9 +61,9 @@ private:
     // The form's controls by what they do; the form names them as the
     // design does.
     QLabel *titleLabel;
-    QPushButton *instructionsButton;
-    QPushButton *aboutButton;
-    QPushButton *howToBuyButton;
+    PageButton *instructionsButton;
+    PageButton *aboutButton;
+    PageButton *howToBuyButton;
     QPushButton *startButton;
     QPushButton *reviewButton;
     QPushButton *historyButton;

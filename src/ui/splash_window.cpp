@@ -55,6 +55,8 @@ SplashWindow::SplashWindow(Coordinator &windows)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    // Frameless, it has no title for a screen reader to name it by.
+    setAccessibleName(QStringLiteral("Test Cadentor"));
     // The emblem is drawn.
     emblemPicture->setPixmap(emblem(twips::toPixels(twips::rect(emblemPicture).width())));
 
@@ -82,6 +84,7 @@ void SplashWindow::load()
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
         for (QPushButton *b : greenButtons)
             b->show();
+    setAccessibleDescription(titleLabel->text() + QStringLiteral(". ") + pressAnyKeyLabel->text());
     closeTimer->setInterval(5500);
     show();
     setFocus();

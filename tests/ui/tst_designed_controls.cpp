@@ -8,6 +8,7 @@
 #include "ui/control_group.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
+#include "ui/named_group.h"
 #include "ui/print_window.h"
 #include "ui/section_window.h"
 #include "ui/splash_window.h"
@@ -43,14 +44,18 @@ private:
 
 namespace {
 
-// The window's own named children (Qt's private helpers, named "qt_...",
-// and unnamed ones are not the design's).
-QSet<const QObject *> namedChildren(const QWidget &window)
+// The window's own named children, with those of the groups that gather
+// options for a screen reader (Qt's private helpers, named "qt_...", and
+// unnamed ones are not the design's).
+QSet<const QObject *> namedChildren(const QObject &parent)
 {
     QSet<const QObject *> out;
-    for (const QObject *o : window.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly))
+    for (const QObject *o : parent.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
             out.insert(o);
+        if (qobject_cast<const NamedGroup *>(o))
+            out.unite(namedChildren(*o));
+    }
     return out;
 }
 
@@ -68,10 +73,10 @@ void TestDesignedControls::tablesMatchTheWindows_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("added"); // controls beyond the design
-    QTest::newRow("Form1") << "Form1" << QStringList{"historyButton", "practiceTestChoice"};
+    QTest::newRow("Form1") << "Form1" << QStringList{"historyButton", "practiceTestChoice", "skillLevel"};
     QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
     QTest::newRow("Form2") << "Form2" << QStringList{"answerChoices"};
-    QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton"};
+    QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton", "announcer"};
     QTest::newRow("Form4") << "Form4" << QStringList{};
 }
 

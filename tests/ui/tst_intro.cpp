@@ -152,6 +152,19 @@ void TestIntro::reviewAnsweredNoChangesNothing()
     QVERIFY(!w_->hasAnswerPage());
 }
 
+namespace {
+
+// A control's twips rectangle on its window, through the groups that hold it.
+QRect onWindow(const QWidget *control)
+{
+    QRect r = twips::rect(control);
+    for (const QWidget *p = control->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        r.translate(twips::rect(p).topLeft());
+    return r;
+}
+
+} // namespace
+
 void TestIntro::designOfTheControls_data()
 {
     QTest::addColumn<QString>("name");
@@ -198,7 +211,7 @@ void TestIntro::designOfTheControls()
     QWidget *control = designed(f, name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), caption);
-    QCOMPARE(twips::rect(control), place);
+    QCOMPARE(onWindow(control), place);
     QCOMPARE(look::background(control), background);
 }
 

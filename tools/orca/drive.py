@@ -33,7 +33,7 @@ INTRO = r"^GMAT/GRE INTRODUCTION$"
 TEST = r"^GMAT/GRE TEST$"
 ANSWER_PAGE = r"^ANSWER PAGE"
 HISTORY = r"^History$"
-PACING = r"^Pacing and Path(:|$)"  # the title names the attempt after a colon
+PACING = r"^Pacing and Path\b"  # a recorded attempt's window adds its date and test
 
 # The program's keys (src/core/access/keys.cpp).
 KEY_START = "s"

@@ -24,6 +24,13 @@ QString spokenRow(int question, const QString &yourAnswer, const QString &rightA
     return QStringLiteral("Question %1: ").arg(question) + parts.join(QStringLiteral(", "));
 }
 
+QString spokenExplanation(int question, const QString &explanation)
+{
+    const QString heading =
+        question > 0 ? QStringLiteral("Explanation of question %1. ").arg(question) : QStringLiteral("Explanation. ");
+    return heading + spoken::oneLine(explanation);
+}
+
 AnswerPageContent buildAnswerPage(Session &s)
 {
     AnswerPageContent page;
@@ -53,6 +60,10 @@ AnswerPageContent buildAnswerPage(Session &s)
 
     page.result = scoring::scoreFrom(s, page.right);
     s.SectionScore = page.result.score;
+    page.spokenScore = spoken::scoreSentence(scoring::displayedScore(s.TestKind, page.result.score),
+                                             page.result.percentile, s.SetSize, page.right.total());
+    if (page.verbalBreakdown)
+        page.spokenScore += QLatin1Char(' ') + spoken::oneLine(*page.verbalBreakdown);
     const auto &column = scoring::percentileColumn(s.TestKind);
     for (std::size_t score = 1; score < column.size(); ++score)
         s.PercentileTable[score] = column[score];

@@ -28,6 +28,7 @@ struct AnswerPageContent {
     scoring::RightCounts right;
     scoring::Result result;
     std::optional<QString> verbalBreakdown; // GMAT Verbal's three group lines
+    QString spokenScore;                    // the score box, and the breakdown, as sentences
 };
 
 // Builds the page's content and writes the results into the record as the
@@ -39,5 +40,9 @@ AnswerPageContent buildAnswerPage(Session &s);
 // guide's time"; parts the record lacks are left out ("no answer" when none
 // was given).
 QString spokenRow(int question, const QString &yourAnswer, const QString &rightAnswer, const Session &s);
+
+// What a screen reader says when an explanation opens: "Explanation of
+// question 5. " and the text as one line; question 0: "Explanation. ".
+QString spokenExplanation(int question, const QString &explanation);
 
 } // namespace review

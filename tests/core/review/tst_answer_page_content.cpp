@@ -1,6 +1,7 @@
 #include "core/review/answer_page_content.h"
 #include "core/session/session.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 // The answer page's content as built from a record: the rows it draws, what
@@ -11,6 +12,9 @@ private slots:
     void rows_data();
     void rows();
     void resultsWrittenToTheRecord();
+    void spokenScoreSaysTheScoreBox_data();
+    void spokenScoreSaysTheScoreBox();
+    void spokenExplanationIsOneLine();
 };
 
 using namespace tenths_literal;
@@ -111,6 +115,44 @@ void TestAnswerPageContent::resultsWrittenToTheRecord()
 
     s.TestKind = SectionKind::GreMath;
     QVERIFY(!review::buildAnswerPage(s).verbalBreakdown.has_value());
+}
+
+void TestAnswerPageContent::spokenScoreSaysTheScoreBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("breakdown");
+    QTest::newRow("GMAT Verbal, with its breakdown") << int(SectionKind::GmatVerbal) << true;
+    QTest::newRow("GRE Math") << int(SectionKind::GreMath) << false;
+}
+
+// What is spoken and what is shown are worked out apart: the sentence must
+// carry the numbers the box shows, in words a reader says as one sentence.
+void TestAnswerPageContent::spokenScoreSaysTheScoreBox()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, breakdown);
+    Session s = fourQuestions();
+    s.TestKind = SectionKind(kind);
+    const review::AnswerPageContent page = review::buildAnswerPage(s);
+
+    QStringList shown; // score, percentile, questions, right
+    for (const QRegularExpressionMatch &m :
+         QRegularExpression(QStringLiteral("\\d+")).globalMatch(page.result.scoreBox))
+        shown << m.captured();
+    QCOMPARE(shown.size(), 4);
+    const QString sentence = QStringLiteral("Section score: %1. Percentile: %2%. %4 of %3 correct.")
+                                 .arg(shown[0], shown[1], shown[2], shown[3]);
+    QVERIFY2(page.spokenScore.startsWith(sentence), qPrintable(page.spokenScore));
+    QCOMPARE(page.spokenScore.contains(QStringLiteral(". Reading Comp: ")), breakdown);
+    QVERIFY(!page.spokenScore.contains(QLatin1Char('\n')) && !page.spokenScore.contains(QLatin1Char('\r')));
+}
+
+void TestAnswerPageContent::spokenExplanationIsOneLine()
+{
+    QCOMPARE(review::spokenExplanation(5, QStringLiteral("\r\n\r\nThe answer is C.\r\n\r\nBecause  x = 2.\r\n")),
+             QStringLiteral("Explanation of question 5. The answer is C. Because x = 2."));
+    QCOMPARE(review::spokenExplanation(0, QStringLiteral("The answer is C.")),
+             QStringLiteral("Explanation. The answer is C."));
 }
 
 QTEST_GUILESS_MAIN(TestAnswerPageContent)
