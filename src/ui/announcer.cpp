@@ -34,6 +34,7 @@ Announcer::Announcer(QWidget *parent) : QLabel(parent)
         return true;
     }();
     Q_UNUSED(installed);
+    setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
     hide();
@@ -45,4 +46,11 @@ void Announcer::say(const QString &text)
     hide();
     setText(text);
     show();
+}
+
+void Announcer::hideEvent(QHideEvent *event)
+{
+    QLabel::hideEvent(event);
+    if (!isHidden())
+        hide();
 }

@@ -15,4 +15,9 @@ public:
 
     // Said even when the same text was said last.
     void say(const QString &text);
+
+protected:
+    // Hidden with its window, it stays hidden when the window shows again,
+    // so a reader is not told an old sentence as new.
+    void hideEvent(QHideEvent *event) override;
 };

@@ -7,13 +7,13 @@
 #include "core/review/scoring.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
+#include "ui/announcer.h"
 #include "ui/attempt_recording.h"
 #include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
-#include "ui/page_announcer.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 #include "ui_answer_page.h"
@@ -134,7 +134,7 @@ AnswerPage::AnswerPage(Coordinator &windows)
       getMoreButton(ui->getmore),
       pacingButton(ui->pacingButton),
       historyButton(ui->historyButton),
-      announcer_(new PageAnnouncer(this)),
+      announcer_(new Announcer(this)),
       scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class PageAnnouncer;
+class Announcer;
 class PlatformTimer;
 class Shape;
 class Coordinator;
@@ -53,7 +53,7 @@ public:
     // The row the grid's keys work on, marked beside its number; 0: none yet.
     int currentRow() const { return currentRow_; }
     // Says the score when the page shows and an explanation when it opens.
-    const PageAnnouncer &announcer() const { return *announcer_; }
+    const Announcer &announcer() const { return *announcer_; }
 
 public slots:
     void quit();
@@ -115,7 +115,7 @@ private:
     QPushButton *pacingButton;  // Pacing and Path
     QPushButton *historyButton; // History
 
-    PageAnnouncer *announcer_;
+    Announcer *announcer_;
     QString spokenScore_;
     std::unique_ptr<PlatformTimer> scoreTimer_; // says the score once the page has settled
 

@@ -8,7 +8,7 @@
 class ControlGroup : public QWidget {
     Q_OBJECT
 public:
-    explicit ControlGroup(QWidget *parent);
+    explicit ControlGroup(QWidget *parent = nullptr);
 
     // Takes clicks only where its controls stand, so the controls under
     // its rectangle keep theirs.

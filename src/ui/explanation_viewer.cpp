@@ -2,10 +2,10 @@
 
 #include "core/review/answer_page_content.h"
 #include "core/review/explanations.h"
+#include "ui/announcer.h"
 #include "ui/chart_picture.h"
 #include "ui/look.h"
 #include "ui/named_widget.h"
-#include "ui/page_announcer.h"
 #include "ui/shape.h"
 
 #include <QLabel>
@@ -61,7 +61,7 @@ ExplanationViewer::ExplanationViewer(QWidget *parent) : QWidget(parent)
     layout->addWidget(figureBand);
     layout->addWidget(text, 1);
     figureBand->hide();
-    announcer = new PageAnnouncer(this);
+    announcer = new Announcer(this);
 }
 
 void ExplanationViewer::showExplanation(const QString &explanation, const explanations::FigureView &view)

@@ -4,7 +4,7 @@
 
 class QLabel;
 class QPlainTextEdit;
-class PageAnnouncer;
+class Announcer;
 class Shape;
 namespace explanations {
 struct FigureView;
@@ -32,5 +32,5 @@ private:
     Shape *figureRectangle;  // question 2's figure: the rectangle ...
     Shape *figureSemicircle; // ... and the semicircle on its top side
     QLabel *chartPicture;    // question 9's chart
-    PageAnnouncer *announcer;
+    Announcer *announcer;
 };

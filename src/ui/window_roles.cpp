@@ -4,7 +4,6 @@
 #include "ui/explanation_viewer.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
-#include "ui/named_group.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
 #include "ui/section_window.h"
@@ -44,8 +43,6 @@ QAccessibleInterface *roleInterface(const QString &className, QObject *object)
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String(NamedGroup::staticMetaObject.className()))
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (!widget->isWindow())
         return nullptr;
     for (const WindowRole &w : kWindowRoles)

@@ -8,7 +8,6 @@
 #include "ui/control_group.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
-#include "ui/named_group.h"
 #include "ui/print_window.h"
 #include "ui/section_window.h"
 #include "ui/splash_window.h"
@@ -53,7 +52,7 @@ QSet<const QObject *> namedChildren(const QObject &parent)
     for (const QObject *o : parent.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!o->objectName().isEmpty() && !o->objectName().startsWith(QLatin1String("qt_")))
             out.insert(o);
-        if (qobject_cast<const NamedGroup *>(o))
+        if (qobject_cast<const ControlGroup *>(o))
             out.unite(namedChildren(*o));
     }
     return out;
@@ -75,7 +74,7 @@ void TestDesignedControls::tablesMatchTheWindows_data()
     QTest::addColumn<QStringList>("added"); // controls beyond the design
     QTest::newRow("Form1") << "Form1" << QStringList{"historyButton", "practiceTestChoice", "skillLevel"};
     QTest::newRow("frmSplash") << "frmSplash" << QStringList{};
-    QTest::newRow("Form2") << "Form2" << QStringList{"answerChoices"};
+    QTest::newRow("Form2") << "Form2" << QStringList{"answerChoices", "announcer"};
     QTest::newRow("Form3") << "Form3" << QStringList{"pacingButton", "historyButton", "announcer"};
     QTest::newRow("Form4") << "Form4" << QStringList{};
 }

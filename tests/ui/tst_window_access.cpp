@@ -8,12 +8,12 @@
 #include "core/review/explanations.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/session.h"
+#include "ui/announcer.h"
 #include "ui/answer_page.h"
 #include "ui/explanation_viewer.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
-#include "ui/page_announcer.h"
 #include "ui/print_window.h"
 #include "ui/splash_window.h"
 #include "ui/topics_window.h"
@@ -45,7 +45,7 @@ private slots:
     void answerPageTabStops_data();
     void answerPageTabStops();
     void introPageButtonsReadAsChecked();
-    void introLevelsAreANamedGroup();
+    void introLevelsAreAControlGroup();
     void introTabStopsInScreenOrder();
 };
 
@@ -215,7 +215,7 @@ void TestWindowAccess::scoreSaidWhenTheAnswerPageShows()
                  .arg(shown[0], shown[1], shown[3], shown[2]));
     QCOMPARE(page.focusWidget(), gridRow(page, 1).explainButton);
     // Nothing on screen: no size, no focus.
-    const PageAnnouncer &announcer = page.announcer();
+    const Announcer &announcer = page.announcer();
     QVERIFY(announcer.size().isEmpty());
     QCOMPARE(announcer.focusPolicy(), Qt::NoFocus);
 
@@ -324,7 +324,7 @@ void TestWindowAccess::introPageButtonsReadAsChecked()
 
 // The three levels sit in one group a reader names on entering it; the
 // options keep their places on the window.
-void TestWindowAccess::introLevelsAreANamedGroup()
+void TestWindowAccess::introLevelsAreAControlGroup()
 {
     FinishedRun run;
     IntroWindow &intro = run.w->introWindow();
