@@ -2,8 +2,9 @@
 # Builds everything and runs every test headless, with the builds of
 # CMakePresets.json, warnings as errors in each: first the layout and layer
 # checks, then the "normal" preset (with the benchmarks and tools built, then
-# the install and .deb checked by check_package.sh, and what AT-SPI shows a
-# screen reader of the section window, tools/atspi_check.sh), then the "sanitizer"
+# the install and .deb checked by check_package.sh, what AT-SPI shows a
+# screen reader of the section window, tools/atspi_check.sh, and what Orca
+# says over a whole section, tools/orca_check.sh), then the "sanitizer"
 # preset (AddressSanitizer, LeakSanitizer, UndefinedBehaviorSanitizer), then
 # the program built as a packager builds it ("release-gcc": Release, -O3) and
 # everything built with clang ("clang"), then the fuzz runs of the saved-test
@@ -27,6 +28,8 @@ ctest --preset normal
 echo "== what a screen reader finds over AT-SPI =="
 "$root/tools/deps.sh" --screen-reader
 "$root/tools/atspi_check.sh" "$root/build"
+echo "== what Orca says over a whole section taken by keyboard =="
+"$root/tools/orca_check.sh" "$root/build"
 
 echo "== build and test with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer =="
 cmake --preset sanitizer >/dev/null
