@@ -1,5 +1,7 @@
 #include "ui/announcer.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -17,23 +19,11 @@ public:
     }
 };
 
-QAccessibleInterface *announcerInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        if (auto *w = qobject_cast<Announcer *>(object))
-            return new AccessibleAnnouncer(w);
-    return nullptr;
-}
-
 } // namespace
 
 Announcer::Announcer(QWidget *parent) : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(announcerInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<Announcer, AccessibleAnnouncer>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);

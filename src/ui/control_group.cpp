@@ -1,28 +1,24 @@
 #include "ui/control_group.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRegion>
 
 namespace {
 
-QAccessibleInterface *controlGroupInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(ControlGroup::staticMetaObject.className()))
-        if (auto *group = qobject_cast<ControlGroup *>(object))
-            return new QAccessibleWidget(group, QAccessible::Grouping);
-    return nullptr;
-}
+// The group as a screen reader sees it: a named group around its controls.
+class AccessibleGroup : public QAccessibleWidget {
+public:
+    explicit AccessibleGroup(ControlGroup *group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+};
 
 } // namespace
 
 ControlGroup::ControlGroup(QWidget *parent) : QWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(controlGroupInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<ControlGroup, AccessibleGroup>();
 }
 
 void ControlGroup::fitToControls()

@@ -1,5 +1,7 @@
 #include "ui/page_button.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -37,23 +39,11 @@ public:
     }
 };
 
-QAccessibleInterface *pageButtonInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(PageButton::staticMetaObject.className()))
-        if (auto *button = qobject_cast<PageButton *>(object))
-            return new AccessiblePageButton(button);
-    return nullptr;
-}
-
 } // namespace
 
 PageButton::PageButton(QWidget *parent) : QPushButton(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(pageButtonInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<PageButton, AccessiblePageButton>();
 }
 
 void PageButton::setOpen(bool open)

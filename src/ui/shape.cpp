@@ -1,5 +1,7 @@
 #include "ui/shape.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -20,22 +22,10 @@ public:
     }
 };
 
-QAccessibleInterface *shapeInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Shape::staticMetaObject.className()))
-        if (auto *shape = qobject_cast<Shape *>(object))
-            return new AccessibleShape(shape);
-    return nullptr;
-}
-
 } // namespace
 
 Shape::Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(shapeInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<Shape, AccessibleShape>();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

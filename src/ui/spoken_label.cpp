@@ -1,5 +1,7 @@
 #include "ui/spoken_label.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -63,23 +65,11 @@ private:
     QString value() const { return label()->spokenValue(); }
 };
 
-QAccessibleInterface *spokenLabelInterface(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(SpokenLabel::staticMetaObject.className()))
-        if (auto *label = qobject_cast<SpokenLabel *>(object))
-            return new AccessibleSpokenLabel(label);
-    return nullptr;
-}
-
 } // namespace
 
 SpokenLabel::SpokenLabel(QWidget *parent) : QLabel(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(spokenLabelInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleInterface<SpokenLabel, AccessibleSpokenLabel>();
 }
 
 void SpokenLabel::setSpokenValue(const QString &value, double number)
