@@ -1,7 +1,6 @@
 #include "ui/section_window.h"
 
 #include "core/access/spoken.h"
-#include "core/bank/bank_content.h"
 #include "core/bank/bank_fill.h"
 #include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
@@ -391,7 +390,7 @@ void SectionWindow::showQuestion()
         }
     }
 
-    describeFigure(inBank ? bank::figureOf(s.TestNumber, item) : QString());
+    describeFigure(s.TestNumber, inBank ? item : -1);
     // A reader hears a notification of the window it is in: the first
     // question waits for the window to become active (changeEvent).
     if (announcedQuestion_ != q && !bankText(s.QuestionText).isEmpty() && isActiveWindow())

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -86,7 +87,7 @@ private:
     void describeControls();
     void setUpTabOrder();
     void coverClient(QWidget *w); // places w over the whole client area
-    void describeFigure(const QString &figure);
+    void describeFigure(int testNumber, int bankIndex);
     void announceQuestion();
     QWidget *shownStemBox() const; // the comparison's own, or the usual one
     // The help page takes the focus; the controls it covers leave the Tab
@@ -197,6 +198,9 @@ private:
     std::optional<PassageInputs> shownPassageFrom_;
     std::array<QString, 5> shownChoices_;
     QString shownFigure_;
+    // The item whose figure text is on the pictures, so the text is looked
+    // up when the question changes, not on every tick.
+    std::optional<std::pair<int, int>> describedItem_;
     int announcedQuestion_ = 0;
 
     // While the help page is open: what it hid, what it took out of the Tab

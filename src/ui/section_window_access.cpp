@@ -4,6 +4,7 @@
 
 #include "core/access/keys.h"
 #include "core/access/spoken.h"
+#include "core/bank/bank_content.h"
 #include "core/section/answer_flow.h"
 #include "core/session/session.h"
 #include "ui/announcer.h"
@@ -138,8 +139,13 @@ QWidget *SectionWindow::shownStemBox() const
     return stemBox->isHidden() ? comparisonStemBox : stemBox;
 }
 
-void SectionWindow::describeFigure(const QString &figure)
+void SectionWindow::describeFigure(int testNumber, int bankIndex)
 {
+    const std::pair<int, int> described{testNumber, bankIndex};
+    if (describedItem_ == described)
+        return;
+    describedItem_ = described;
+    const QString figure = bankIndex >= 0 ? bank::figureOf(testNumber, bankIndex) : QString();
     if (figure == shownFigure_)
         return;
     shownFigure_ = figure;
