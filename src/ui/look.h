@@ -5,9 +5,9 @@
 #include <QVariant>
 #include <QWidget>
 
-// Colours in the window designs are 0xBBGGRR values. A widget's background
-// is kept as a property too, so tests read exactly the value that was set
-// and setting the same colour again does no repaint work.
+// Colours in the window designs are 0xBBGGRR values. A form holds a
+// control's colours once, in its palette; a colour set at run time is kept
+// as a property too, so setting the same colour again does no repaint work.
 namespace look {
 
 inline constexpr char kBackProperty[] = "backColor";
@@ -28,22 +28,32 @@ inline QColor color(unsigned bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
+inline unsigned bgr(const QColor &c)
+{
+    return unsigned(c.red()) | unsigned(c.green()) << 8 | unsigned(c.blue()) << 16;
+}
+
+// The colour set at run time, else the form's: a control the form gives a
+// background fills it from its palette's button colour; any other shows the
+// system's button face.
 inline unsigned background(const QWidget *w)
 {
     const QVariant v = w->property(kBackProperty);
-    return v.isValid() ? v.toUInt() : kButtonFace;
+    if (v.isValid())
+        return v.toUInt();
+    return w->autoFillBackground() ? bgr(w->palette().color(QPalette::Active, QPalette::Button)) : kButtonFace;
 }
 
 // The palette roles a widget paints its background with: buttons their
 // button colour, text boxes their base, labels the window colour.
-inline void setBackground(QWidget *w, unsigned bgr)
+inline void setBackground(QWidget *w, unsigned back)
 {
     const QVariant v = w->property(kBackProperty);
-    if (v.isValid() && v.toUInt() == bgr)
+    if (v.isValid() && v.toUInt() == back)
         return;
-    w->setProperty(kBackProperty, bgr);
+    w->setProperty(kBackProperty, back);
     QPalette p = w->palette();
-    const QColor c = bgr == kButtonFace ? QPalette().color(QPalette::Button) : color(bgr);
+    const QColor c = back == kButtonFace ? QPalette().color(QPalette::Button) : color(back);
     p.setColor(QPalette::Button, c);
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Window, c);
@@ -51,14 +61,14 @@ inline void setBackground(QWidget *w, unsigned bgr)
     w->setAutoFillBackground(true);
 }
 
-inline void setForeground(QWidget *w, unsigned bgr)
+inline void setForeground(QWidget *w, unsigned fore)
 {
     const QVariant v = w->property(kForeProperty);
-    if (v.isValid() && v.toUInt() == bgr)
+    if (v.isValid() && v.toUInt() == fore)
         return;
-    w->setProperty(kForeProperty, bgr);
+    w->setProperty(kForeProperty, fore);
     QPalette p = w->palette();
-    const QColor c = color(bgr);
+    const QColor c = color(fore);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
     p.setColor(QPalette::Text, c);

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 // Window designs are in twips: 15 twips make one logical pixel, and Qt scales
-// logical pixels for high-DPI screens. Each placed widget keeps its twips
-// rectangle as a property, so the exact design values stay readable (1100
-// twips is not a whole number of pixels) and a placement that does not change
-// anything costs no layout work.
+// logical pixels for high-DPI screens. A form holds each control's place once,
+// in pixels, as Qt Designer shows it; its twips are 15 times that
+// (toPixels(15 * px) == px). The rules place controls by twips at run time,
+// and a control so placed keeps the rule's twips as a property, so the exact
+// value stays readable (1100 twips is not a whole number of pixels) and a
+// placement that changes nothing costs no layout work.
 namespace twips {
 
 inline constexpr char kProperty[] = "twipsRect";
@@ -24,7 +26,12 @@ constexpr int toPixels(int twips)
 inline QRect rect(const QWidget *w)
 {
     const QVariant v = w->property(kProperty);
-    return v.isValid() ? v.toRect() : QRect();
+    if (v.isValid())
+        return v.toRect();
+    // A window's place on the desktop is not part of its design: only its
+    // client size is.
+    const QRect g = w->isWindow() ? QRect(QPoint(0, 0), w->size()) : w->geometry();
+    return {g.x() * kPerPixel, g.y() * kPerPixel, g.width() * kPerPixel, g.height() * kPerPixel};
 }
 
 // Places w at the given twips rectangle; does nothing when already there.

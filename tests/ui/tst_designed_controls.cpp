@@ -7,11 +7,9 @@
 #include "ui/answer_page.h"
 #include "ui/control_group.h"
 #include "ui/intro_window.h"
-#include "ui/look.h"
 #include "ui/print_window.h"
 #include "ui/section_window.h"
 #include "ui/splash_window.h"
-#include "ui/twips.h"
 #include "ui/windows.h"
 
 #include <QSet>
@@ -20,16 +18,13 @@
 // Each window's table of design names: every entry is the control of that
 // name, and every other named control of the window is one the program
 // added to the design (listed here), so the design, the tests and the code
-// name the same things. Each window's form keeps its pairs of design values
-// in step.
+// name the same things.
 class TestDesignedControls : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void tablesMatchTheWindows_data();
     void tablesMatchTheWindows();
-    void formsKeepTheirDesignValues_data();
-    void formsKeepTheirDesignValues();
 
 private:
     // The table of the window of that design name; its first entry is the
@@ -136,42 +131,6 @@ DesignedControls TestDesignedControls::tableOf(const QString &window)
     if (window == QLatin1String("Form3"))
         return w_->answerPage().designedControls();
     return w_->printWindow().designedControls();
-}
-
-void TestDesignedControls::formsKeepTheirDesignValues_data()
-{
-    QTest::addColumn<QString>("window");
-    for (const char *window : {"Form1", "frmSplash", "Form2", "Form3", "Form4"})
-        QTest::newRow(window) << window;
-}
-
-// A form keeps a control's design values twice: its rectangle in twips
-// beside its geometry in pixels, its colours as 0xBBGGRR beside its
-// palette. Qt Designer shows and edits the second of each pair; whoever
-// edits one must edit the other, and a run of the rules keeps them
-// together.
-void TestDesignedControls::formsKeepTheirDesignValues()
-{
-    QFETCH(QString, window);
-    const DesignedControls table = tableOf(window);
-    QVERIFY(!table.empty());
-    for (const DesignedControl &c : table) {
-        const auto *control = qobject_cast<const QWidget *>(c.control);
-        if (!control || control->isWindow())
-            continue;
-        const QRect twipsRect = twips::rect(control);
-        QVERIFY2(twipsRect.isValid(), qPrintable(c.name + QLatin1String(" has no twips rectangle")));
-        QCOMPARE(control->geometry(),
-                 QRect(twips::toPixels(twipsRect.x()), twips::toPixels(twipsRect.y()),
-                       twips::toPixels(twipsRect.width()), twips::toPixels(twipsRect.height())));
-        const QPalette palette = control->palette();
-        if (const unsigned back = look::background(control); back != look::kButtonFace)
-            for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
-                QVERIFY2(palette.color(role) == look::color(back), qPrintable(c.name));
-        if (const QVariant fore = control->property(look::kForeProperty); fore.isValid())
-            for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                QVERIFY2(palette.color(role) == look::color(fore.toUInt()), qPrintable(c.name));
-    }
 }
 
 CADENTOR_UI_TEST_MAIN(TestDesignedControls)

@@ -76,7 +76,9 @@ void TestSplash::platformLabelNamesTheSystem()
     QVERIFY(splash);
     const QLabel *platformLabel = designed<QLabel>(*splash, "lblPlatform");
     QCOMPARE(platformLabel->text(), fake.system);
-    QCOMPARE(twips::rect(platformLabel), QRect(1700, 1350, 5200, 300));
+    // The design's place (1700, 1350, 5200, 300 twips) at the pixels a form holds.
+    QCOMPARE(platformLabel->geometry(),
+             QRect(twips::toPixels(1700), twips::toPixels(1350), twips::toPixels(5200), twips::toPixels(300)));
     QCOMPARE(platformLabel->font(), splash->font());
 }
 

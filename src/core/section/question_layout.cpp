@@ -88,7 +88,9 @@ constexpr GreenFigureRow kGreenFigureRows[] = {
 // --- GMAT Verbal, GRE Verbal, GRE Analytical ---
 
 // Inside a passage group the stem and choices move right of the passage
-// box; outside it they run across the window. The tops stay as designed.
+// box; outside it they run across the window. The tops stay as designed:
+// the circles' design tops are named here, since they fall between pixels
+// (2900 twips is 193.3 px) and the window's form holds whole pixels.
 struct VerbalRow {
     SectionKind testKind;
     bool largeScreen;
@@ -98,6 +100,7 @@ struct VerbalRow {
     int answerLeft;
     int answerWidth;
 };
+constexpr std::array<int, 5> kDesignCircleTops = {2900, 3500, 4100, 4700, 5300};
 constexpr Box kBesidePassage = {4450, 450, 4900, 2300};
 constexpr Box kBesidePassageWide = {4450, 450, 5000, 2300};
 constexpr Box kAcross = {980, 450, 7485, 2235};
@@ -227,8 +230,10 @@ void verbalLayout(QuestionLayout &layout, const LayoutKey &key)
         if (row.testKind != key.testKind || row.largeScreen != key.largeScreen || row.inGroup != inGroup)
             continue;
         setBox(layout[Control::Stem], row.stem);
-        for (Control c : kCircles)
-            layout[c].left = row.circleLeft;
+        for (std::size_t i = 0; i < kCircles.size(); ++i) {
+            layout[kCircles[i]].left = row.circleLeft;
+            layout[kCircles[i]].top = kDesignCircleTops[i];
+        }
         for (Control c : kAnswerBoxes) {
             layout[c].left = row.answerLeft;
             layout[c].width = row.answerWidth;
