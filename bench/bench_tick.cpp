@@ -105,7 +105,7 @@ void BM_StoppedTick(benchmark::State &state)
     Section section(platform);
     SectionWindow &form = section.form();
     form.tick();
-    designed<QPushButton>(form, "helpbutt")->click();
+    form.findChild<QPushButton *>(QStringLiteral("helpButton"))->click();
     for (auto _ : state) {
         platform.clock += 1e-6;
         form.tick();
@@ -235,7 +235,7 @@ int shots(const QString &dir)
     SectionWindow &form = section.form();
     form.tick();
     form.tick();
-    designed<QPushButton>(form, "helpbutt")->click();
+    form.findChild<QPushButton *>(QStringLiteral("helpButton"))->click();
     form.tick();
     QApplication::processEvents();
     form.grab().save(QStringLiteral("%1/form2_help.png").arg(dir));

@@ -70,11 +70,6 @@ HistoryWindow::HistoryWindow(Coordinator &windows) : ui(std::make_unique<Ui::His
 
 HistoryWindow::~HistoryWindow() = default;
 
-DesignedControls HistoryWindow::designedControls() const
-{
-    return namedControls(*this);
-}
-
 void HistoryWindow::load()
 {
     HistoryStore store(w_.historyPath());

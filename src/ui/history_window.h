@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/history/attempt.h"
-#include "ui/designed_control.h"
 
 #include <QWidget>
 
@@ -23,9 +22,6 @@ class HistoryWindow : public QWidget {
 public:
     explicit HistoryWindow(Coordinator &windows);
     ~HistoryWindow() override;
-
-    // Every named control of the form beside its name.
-    DesignedControls designedControls() const;
 
     // Reads the history again.
     void load();

@@ -30,21 +30,7 @@
 // and keeps the Tab order in screen order, History first, the options as
 // one stop at the chosen one.
 IntroWindow::IntroWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::Form1>(this)),
-      titleLabel(ui->Label1),
-      instructionsButton(ui->helpbutt),
-      aboutButton(ui->cadentorbutt),
-      howToBuyButton(ui->hintsbutt),
-      startButton(ui->Command4),
-      reviewButton(ui->Command1),
-      historyButton(ui->historyButton),
-      levelNote(ui->Label3),
-      highLevel(ui->high),
-      mediumLevel(ui->medium),
-      lowLevel(ui->low),
-      pageText(ui->Text2),
-      testChoice(new PracticeTestChoice(this)),
-      w_(windows)
+    : ui(setUpForm<Ui::IntroWindow>(this)), testChoice(new PracticeTestChoice(this)), w_(windows)
 {
     // The choice of practice test takes a strip below the designed window,
     // so no designed control moves or is covered; it comes last in the Tab
@@ -52,32 +38,32 @@ IntroWindow::IntroWindow(Coordinator &windows)
     constexpr int kStrip = 28;
     testChoice->setGeometry(8, height() + 2, width() - 16, kStrip - 6);
     resize(width(), height() + kStrip);
-    markPageButton(instructionsButton);
+    markPageButton(ui->instructionsButton);
     for (const LevelOption &o : levelOptions())
         o.option->installEventFilter(this);
 
     // Start and Review are in the Tab order and have keys of their own.
-    new ButtonKey(keys::start(), startButton, this);
-    startButton->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
-    new ButtonKey(keys::review(), reviewButton, this);
-    reviewButton->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
+    new ButtonKey(keys::start(), ui->startButton, this);
+    ui->startButton->setToolTip(keys::withKeys(QStringLiteral("Start the timed section"), keys::start()));
+    new ButtonKey(keys::review(), ui->reviewButton, this);
+    ui->reviewButton->setToolTip(keys::withKeys(QStringLiteral("Review a test you saved"), keys::review()));
     for (const LevelOption &o : levelOptions())
         o.option->setAccessibleDescription(QStringLiteral("Skill level for the pace guide; the arrow keys change it"));
-    instructionsButton->setAccessibleDescription(QStringLiteral("Shows how the test works"));
-    aboutButton->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
-    howToBuyButton->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
-    pageText->setAccessibleName(QStringLiteral("Information"));
-    pageText->setAccessibleDescription(QStringLiteral("The page chosen with the buttons on the left"));
+    ui->instructionsButton->setAccessibleDescription(QStringLiteral("Shows how the test works"));
+    ui->aboutButton->setAccessibleDescription(QStringLiteral("Shows how the pace guide works"));
+    ui->howToBuyButton->setAccessibleDescription(QStringLiteral("Shows how to buy more tests"));
+    ui->pageText->setAccessibleName(QStringLiteral("Information"));
+    ui->pageText->setAccessibleDescription(QStringLiteral("The page chosen with the buttons on the left"));
 
-    connect(lowLevel, &QRadioButton::clicked, this, &IntroWindow::chooseLow);
-    connect(mediumLevel, &QRadioButton::clicked, this, &IntroWindow::chooseMedium);
-    connect(highLevel, &QRadioButton::clicked, this, &IntroWindow::chooseHigh);
-    connect(startButton, &QPushButton::clicked, this, &IntroWindow::start);
-    connect(reviewButton, &QPushButton::clicked, this, &IntroWindow::reviewSavedTest);
-    connect(instructionsButton, &QPushButton::clicked, this, &IntroWindow::showInstructions);
-    connect(aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
-    connect(howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
-    connect(historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
+    connect(ui->lowLevel, &QRadioButton::clicked, this, &IntroWindow::chooseLow);
+    connect(ui->mediumLevel, &QRadioButton::clicked, this, &IntroWindow::chooseMedium);
+    connect(ui->highLevel, &QRadioButton::clicked, this, &IntroWindow::chooseHigh);
+    connect(ui->startButton, &QPushButton::clicked, this, &IntroWindow::start);
+    connect(ui->reviewButton, &QPushButton::clicked, this, &IntroWindow::reviewSavedTest);
+    connect(ui->instructionsButton, &QPushButton::clicked, this, &IntroWindow::showInstructions);
+    connect(ui->aboutButton, &QPushButton::clicked, this, &IntroWindow::showAbout);
+    connect(ui->howToBuyButton, &QPushButton::clicked, this, &IntroWindow::showHowToBuy);
+    connect(ui->historyButton, &QPushButton::clicked, this, &IntroWindow::showHistory);
     connect(testChoice, &PracticeTestChoice::testChosen, this, &IntroWindow::choosePracticeTest);
 }
 
@@ -88,13 +74,13 @@ void IntroWindow::load()
     Session &s = w_.session;
     prepareSection(w_);
     if (s.GmatQuantFirstTest == 0)
-        howToBuyButton->hide();
-    pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
+        ui->howToBuyButton->hide();
+    ui->pageText->setPlainText(introtexts::joinParagraphs(introtexts::startupInstructions(s.TestKind), s.BlankLine));
     hide();
     w_.openSplash();
-    titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
+    ui->titleLabel->setText(introtexts::titleLabel(s.TestKind, s.TestNumber));
     if (s.TestKind == SectionKind::GreVerbal || s.TestKind == SectionKind::GreAnalytical)
-        pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
+        ui->pageText->setPlainText(introtexts::joinParagraphs(introtexts::shortInstructions(), s.BlankLine));
     // Only GRE Math has banks of its own for each practice test.
     testChoice->setVisible(s.TestKind == SectionKind::GreMath && practicetests::isPracticeTest(s.TestNumber));
     testChoice->setChosen(s.TestNumber);
@@ -108,10 +94,10 @@ void IntroWindow::choosePracticeTest(int testNumber)
     if (testNumber == s.TestNumber)
         return;
     const introtexts::IntroSetup setup = introtexts::choosePracticeTest(s, testNumber, w_.facts.level);
-    titleLabel->setText(setup.title);
-    pageText->setPlainText(setup.pageText);
-    markPageButton(instructionsButton);
-    howToBuyButton->setVisible(setup.howToBuyShown);
+    ui->titleLabel->setText(setup.title);
+    ui->pageText->setPlainText(setup.pageText);
+    markPageButton(ui->instructionsButton);
+    ui->howToBuyButton->setVisible(setup.howToBuyShown);
 }
 
 void IntroWindow::showEvent(QShowEvent *event)
@@ -125,9 +111,9 @@ void IntroWindow::showEvent(QShowEvent *event)
     // Medium takes the focus when the window shows; an option that takes the
     // focus is the chosen one, so Medium is in force until the candidate
     // picks another level.
-    if (!highLevel->isChecked() && !mediumLevel->isChecked() && !lowLevel->isChecked()) {
-        mediumLevel->setFocus(Qt::OtherFocusReason);
-        selectByFocus(mediumLevel);
+    if (!ui->highLevel->isChecked() && !ui->mediumLevel->isChecked() && !ui->lowLevel->isChecked()) {
+        ui->mediumLevel->setFocus(Qt::OtherFocusReason);
+        selectByFocus(ui->mediumLevel);
     }
 }
 
@@ -196,13 +182,13 @@ void IntroWindow::showHistory()
 
 void IntroWindow::showPage(PageButton *pageButton, const QStringList &page)
 {
-    pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
+    ui->pageText->setPlainText(introtexts::joinParagraphs(page, w_.session.BlankLine));
     markPageButton(pageButton);
 }
 
 void IntroWindow::markPageButton(PageButton *pageButton)
 {
-    for (PageButton *b : {instructionsButton, aboutButton, howToBuyButton}) {
+    for (PageButton *b : {ui->instructionsButton, ui->aboutButton, ui->howToBuyButton}) {
         look::setBackground(b, b == pageButton ? look::kLightYellow : look::kButtonFace);
         b->setOpen(b == pageButton);
     }
@@ -210,38 +196,21 @@ void IntroWindow::markPageButton(PageButton *pageButton)
 
 void IntroWindow::showInstructions()
 {
-    showPage(instructionsButton, introtexts::instructionsPage(w_.session.TestKind));
+    showPage(ui->instructionsButton, introtexts::instructionsPage(w_.session.TestKind));
 }
 
 void IntroWindow::showAbout()
 {
-    showPage(aboutButton, introtexts::cadentorPage(w_.session.TestKind));
+    showPage(ui->aboutButton, introtexts::cadentorPage(w_.session.TestKind));
 }
 
 void IntroWindow::showHowToBuy()
 {
-    showPage(howToBuyButton, introtexts::howToBuyPage());
-}
-
-DesignedControls IntroWindow::designedControls() const
-{
-    return {
-        {QStringLiteral("Form1"), this},
-        {QStringLiteral("Label1"), titleLabel},
-        {QStringLiteral("helpbutt"), instructionsButton},
-        {QStringLiteral("cadentorbutt"), aboutButton},
-        {QStringLiteral("hintsbutt"), howToBuyButton},
-        {QStringLiteral("Command4"), startButton},
-        {QStringLiteral("Command1"), reviewButton},
-        {QStringLiteral("Label3"), levelNote},
-        {QStringLiteral("high"), highLevel},
-        {QStringLiteral("medium"), mediumLevel},
-        {QStringLiteral("low"), lowLevel},
-        {QStringLiteral("Text2"), pageText},
-    };
+    showPage(ui->howToBuyButton, introtexts::howToBuyPage());
 }
 
 std::array<IntroWindow::LevelOption, 3> IntroWindow::levelOptions() const
 {
-    return {{{highLevel, SkillLevel::High}, {mediumLevel, SkillLevel::Medium}, {lowLevel, SkillLevel::Low}}};
+    return {
+        {{ui->highLevel, SkillLevel::High}, {ui->mediumLevel, SkillLevel::Medium}, {ui->lowLevel, SkillLevel::Low}}};
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/designed_control.h"
-
 #include <QWidget>
 
 #include <array>
@@ -16,7 +14,7 @@ class Coordinator;
 class PracticeTestChoice;
 enum class SkillLevel;
 namespace Ui {
-class Form1;
+class IntroWindow;
 }
 
 // The intro window: section title, information pages, skill level, Start
@@ -27,9 +25,6 @@ class IntroWindow : public QWidget {
 public:
     explicit IntroWindow(Coordinator &windows);
     ~IntroWindow() override;
-
-    // The design's name of every control beside the control.
-    DesignedControls designedControls() const;
 
     void load();
 
@@ -57,21 +52,7 @@ private:
     void selectByFocus(QRadioButton *option);
     void choose(SkillLevel level);
 
-    std::unique_ptr<Ui::Form1> ui;
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    QLabel *titleLabel;
-    PageButton *instructionsButton;
-    PageButton *aboutButton;
-    PageButton *howToBuyButton;
-    QPushButton *startButton;
-    QPushButton *reviewButton;
-    QPushButton *historyButton;
-    QLabel *levelNote;
-    QRadioButton *highLevel;
-    QRadioButton *mediumLevel;
-    QRadioButton *lowLevel;
-    QPlainTextEdit *pageText;
+    std::unique_ptr<Ui::IntroWindow> ui;
     PracticeTestChoice *testChoice;
     // The three level options, High, Medium and Low, with their levels.
     struct LevelOption {

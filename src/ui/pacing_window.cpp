@@ -41,11 +41,6 @@ PacingWindow::PacingWindow(Coordinator &windows) : ui(std::make_unique<Ui::Pacin
 
 PacingWindow::~PacingWindow() = default;
 
-DesignedControls PacingWindow::designedControls() const
-{
-    return namedControls(*this);
-}
-
 void PacingWindow::load()
 {
     const Session &s = w_.session;

@@ -2,7 +2,6 @@
 
 #include "core/report/attempt_report.h"
 #include "core/review/pacing_replay.h"
-#include "ui/designed_control.h"
 
 #include <QWidget>
 
@@ -24,9 +23,6 @@ class PacingWindow : public QWidget {
 public:
     explicit PacingWindow(Coordinator &windows);
     ~PacingWindow() override;
-
-    // Every named control of the form beside its name.
-    DesignedControls designedControls() const;
 
     // Replays the record as it stands; run each time the window is shown,
     // since a reviewed test or a past attempt may have replaced it.

@@ -27,29 +27,24 @@ unsigned highlightedTextColor()
 
 } // namespace
 
-PrintWindow::PrintWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::Form4>(this)),
-      printText(ui->Text1),
-      printButton(ui->Command1),
-      cancelButton(ui->Command2),
-      w_(windows)
+PrintWindow::PrintWindow(Coordinator &windows) : ui(setUpForm<Ui::PrintWindow>(this)), w_(windows)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // What the form cannot hold: the window takes the desktop's colour of
     // selected text, and the buttons' face, which few desktops have, falls
     // back to a sans-serif one.
     look::setBackground(this, highlightedTextColor());
-    for (QPushButton *b : {printButton, cancelButton}) {
+    for (QPushButton *b : {ui->printButton, ui->cancelButton}) {
         QFont f = b->font();
         f.setStyleHint(QFont::SansSerif);
         b->setFont(f);
     }
     // The text is printed as it wraps in the box; what does not fit below
     // its lower edge is not printed, as on screen.
-    printText->hide();
+    ui->printText->hide();
 
-    connect(printButton, &QPushButton::clicked, this, &PrintWindow::printNow);
-    connect(cancelButton, &QPushButton::clicked, this, &PrintWindow::cancel);
+    connect(ui->printButton, &QPushButton::clicked, this, &PrintWindow::printNow);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &PrintWindow::cancel);
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -57,21 +52,21 @@ PrintWindow::~PrintWindow() = default;
 void PrintWindow::load()
 {
     const int left = printlayout::buttonLeft(w_.session.ScreenWidth);
-    twips::setLeft(printButton, left);
-    twips::setLeft(cancelButton, left);
+    twips::setLeft(ui->printButton, left);
+    twips::setLeft(ui->cancelButton, left);
 }
 
 void PrintWindow::printNow()
 {
-    printText->show();
-    printButton->hide();
-    cancelButton->hide();
-    printText->setPlainText(w_.session.PrintText);
-    printText->moveCursor(QTextCursor::Start);
+    ui->printText->show();
+    ui->printButton->hide();
+    ui->cancelButton->hide();
+    ui->printText->setPlainText(w_.session.PrintText);
+    ui->printText->moveCursor(QTextCursor::Start);
     const bool printed = printClientArea(this, w_.platform);
-    printText->hide();
-    printButton->show();
-    cancelButton->show();
+    ui->printText->hide();
+    ui->printButton->show();
+    ui->cancelButton->show();
     // After a failed print the window stays, so the candidate can try again
     // once the printer is ready; the reason has been shown.
     if (!printed)
@@ -84,14 +79,4 @@ void PrintWindow::cancel()
 {
     hide();
     w_.showAnswerPage();
-}
-
-DesignedControls PrintWindow::designedControls() const
-{
-    return {
-        {QStringLiteral("Form4"), this},
-        {QStringLiteral("Text1"), printText},
-        {QStringLiteral("Command1"), printButton},
-        {QStringLiteral("Command2"), cancelButton},
-    };
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/designed_control.h"
-
 #include <QWidget>
 
 #include <memory>
@@ -10,7 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 class Coordinator;
 namespace Ui {
-class Form4;
+class PrintWindow;
 }
 
 // "Print Question": prints PrintText as the image of a text box that covers
@@ -22,9 +20,6 @@ public:
     explicit PrintWindow(Coordinator &windows);
     ~PrintWindow() override;
 
-    // The design's name of every control beside the control.
-    DesignedControls designedControls() const;
-
     // Places the two buttons by the screen's width.
     void load();
 
@@ -33,10 +28,6 @@ public slots:
     void cancel();
 
 private:
-    std::unique_ptr<Ui::Form4> ui;
-    // The form's controls by what they do.
-    QPlainTextEdit *printText;
-    QPushButton *printButton;  // "Is printer ready?": prints
-    QPushButton *cancelButton; // "Cancel printing"
+    std::unique_ptr<Ui::PrintWindow> ui;
     Coordinator &w_;
 };

@@ -68,6 +68,16 @@ void setShown(QWidget *w, bool visible)
 
 } // namespace
 
+std::array<QPlainTextEdit *, 5> SectionWindow::choiceBoxes() const
+{
+    return {ui->choiceBoxA, ui->choiceBoxB, ui->choiceBoxC, ui->choiceBoxD, ui->choiceBoxE};
+}
+
+std::array<QRadioButton *, 5> SectionWindow::circleButtons() const
+{
+    return {ui->circleA, ui->circleB, ui->circleC, ui->circleD, ui->circleE};
+}
+
 // The form creates the controls back to front: the figure lies under
 // everything, the help page over the question area, the flash label over the
 // start-up note. The circle lies behind the rectangle, so that only its upper
@@ -76,39 +86,9 @@ void setShown(QWidget *w, bool visible)
 // Time stands in the button row's gap left by the quit button, which is never
 // shown, so the row fits a small screen as well.
 SectionWindow::SectionWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::Form2>(this)),
-      paceLabel(ui->pace),
-      timeLeftLabel(ui->TIMELEFT),
-      startLabel(ui->startlabel),
-      sectionNameLabel(ui->sectionname),
-      pauseBanner(ui->pauseflash),
-      questionNumberLabel(ui->Questnum),
-      figureRectangle(ui->Shape1),
-      figureSemicircle(ui->Shape2),
-      chartPicture(ui->test1q9pic),
-      passageBox(ui->rcbox),
-      stemBox(ui->Questiontext),
-      comparisonStemBox(ui->questiontext2),
-      choiceBoxA(ui->answera),
-      choiceBoxB(ui->answerb),
-      choiceBoxC(ui->answerc),
-      choiceBoxD(ui->answerd),
-      choiceBoxE(ui->answere),
-      circleA(ui->a),
-      circleB(ui->b),
-      circleC(ui->C),
-      circleD(ui->D),
-      circleE(ui->E),
+    : ui(setUpForm<Ui::SectionWindow>(this)),
       circleGroup(new QButtonGroup(this)),
       choiceGroup(ui::named<ControlGroup>(this, QStringLiteral("answerChoices"))),
-      nextButton(ui->confirm),
-      confirmButton(ui->Nextquestion),
-      pauseButton(ui->pause),
-      quitButton(ui->quit),
-      endSectionButton(ui->Command1),
-      hideTimeButton(ui->Command2),
-      helpButton(ui->helpbutt),
-      helpText(ui->Text2),
       announcer(new Announcer(this)),
       w_(windows)
 {
@@ -116,20 +96,21 @@ SectionWindow::SectionWindow(Coordinator &windows)
     // anywhere a word is too long for them, and the comparison's stem box
     // centres its lines, so the two columns of a comparison stand side by
     // side in the middle.
-    chartPicture->setPixmap(test1q9Picture());
+    ui->chartPicture->setPixmap(test1q9Picture());
     for (QPlainTextEdit *box :
-         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
+         std::initializer_list<QPlainTextEdit *>{ui->passageBox, ui->stemBox, ui->comparisonStemBox, ui->helpText})
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QPlainTextEdit *box : choiceBoxes())
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QTextOption centred = comparisonStemBox->document()->defaultTextOption();
+    QTextOption centred = ui->comparisonStemBox->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
-    comparisonStemBox->document()->setDefaultTextOption(centred);
+    ui->comparisonStemBox->document()->setDefaultTextOption(centred);
 
     // Shown by the question or the help when they need them; the quit button
     // never is: the section is left by ending it.
-    for (QWidget *w : std::initializer_list<QWidget *>{figureSemicircle, figureRectangle, chartPicture, pauseBanner,
-                                                       passageBox, comparisonStemBox, quitButton, helpText})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->figureSemicircle, ui->figureRectangle, ui->chartPicture, ui->pauseBanner,
+                                          ui->passageBox, ui->comparisonStemBox, ui->quitButton, ui->helpText})
         w->hide();
 
     for (int i = 0; i < testwin::kChoiceCount; ++i)
@@ -138,7 +119,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
     // where they stood among the window's controls; in the same place, as
     // the group stands at the window's corner.
     coverClient(choiceGroup);
-    choiceGroup->stackUnder(nextButton);
+    choiceGroup->stackUnder(ui->nextButton);
     for (QRadioButton *circle : circleButtons()) {
         const bool hidden = circle->isHidden();
         circle->setParent(choiceGroup);
@@ -147,22 +128,24 @@ SectionWindow::SectionWindow(Coordinator &windows)
     choiceGroup->fitToControls();
 
     // In the order of testwin::Control.
-    controls_ = {stemBox,    comparisonStemBox, passageBox,       circleA,      circleB,       circleC,
-                 circleD,    circleE,           choiceBoxA,       choiceBoxB,   choiceBoxC,    choiceBoxD,
-                 choiceBoxE, figureRectangle,   figureSemicircle, chartPicture, confirmButton, pauseButton,
-                 quitButton, endSectionButton,  helpButton};
+    controls_ = {ui->stemBox,      ui->comparisonStemBox, ui->passageBox,  ui->circleA,         ui->circleB,
+                 ui->circleC,      ui->circleD,           ui->circleE,     ui->choiceBoxA,      ui->choiceBoxB,
+                 ui->choiceBoxC,   ui->choiceBoxD,        ui->choiceBoxE,  ui->figureRectangle, ui->figureSemicircle,
+                 ui->chartPicture, ui->confirmButton,     ui->pauseButton, ui->quitButton,      ui->endSectionButton,
+                 ui->helpButton};
 
     connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::chooseAnswer);
-    connect(nextButton, &QPushButton::clicked, this, &SectionWindow::takeAnswer);
-    connect(confirmButton, &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
-    connect(endSectionButton, &QPushButton::clicked, this, &SectionWindow::endSection);
-    connect(hideTimeButton, &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
-    connect(pauseButton, &QPushButton::clicked, this, &SectionWindow::pauseSection);
-    connect(helpButton, &QPushButton::clicked, this, &SectionWindow::toggleHelp);
+    connect(ui->nextButton, &QPushButton::clicked, this, &SectionWindow::takeAnswer);
+    connect(ui->confirmButton, &QPushButton::clicked, this, &SectionWindow::confirmAnswer);
+    connect(ui->endSectionButton, &QPushButton::clicked, this, &SectionWindow::endSection);
+    connect(ui->hideTimeButton, &QPushButton::clicked, this, &SectionWindow::toggleTimeShown);
+    connect(ui->pauseButton, &QPushButton::clicked, this, &SectionWindow::pauseSection);
+    connect(ui->helpButton, &QPushButton::clicked, this, &SectionWindow::toggleHelp);
     // After each click's own slot: whatever it changed shows on the next
     // millisecond. A click that opens a box arms the tick in box() as well.
     connect(circleGroup, &QButtonGroup::idClicked, this, &SectionWindow::tickOnNextMillisecond);
-    for (QPushButton *button : {nextButton, confirmButton, endSectionButton, hideTimeButton, pauseButton, helpButton})
+    for (QPushButton *button :
+         {ui->nextButton, ui->confirmButton, ui->endSectionButton, ui->hideTimeButton, ui->pauseButton, ui->helpButton})
         connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
     setUpKeys();
     describeControls();
@@ -200,19 +183,19 @@ void SectionWindow::load()
             setPointSize(box, 8);
     }
     if (testwin::isLargeScreen(s.ScreenWidth)) {
-        twips::setLeft(figureRectangle, testwin::kShapeLargeScreenLeft);
-        twips::setLeft(figureSemicircle, testwin::kShapeLargeScreenLeft);
+        twips::setLeft(ui->figureRectangle, testwin::kShapeLargeScreenLeft);
+        twips::setLeft(ui->figureSemicircle, testwin::kShapeLargeScreenLeft);
         return;
     }
     // Small screens: a window that fits 640 pixels, and smaller,
     // regular-weight answers and stems.
     twips::resizeClient(this, kSmallClientWidth, twips::rect(this).height());
     coverClient(choiceGroup);
-    twips::setWidth(helpText, kSmallClientWidth - 180);
+    twips::setWidth(ui->helpText, kSmallClientWidth - 180);
     for (QPlainTextEdit *box : choiceBoxes())
         setPointSize(box, 6);
-    setBold(stemBox, false);
-    setBold(comparisonStemBox, false);
+    setBold(ui->stemBox, false);
+    setBold(ui->comparisonStemBox, false);
     for (QPlainTextEdit *box : choiceBoxes())
         setBold(box, false);
 }
@@ -291,7 +274,7 @@ void SectionWindow::showStoppedClock()
     if (blank == shownFlashBlank_)
         return;
     shownFlashBlank_ = blank;
-    pauseBanner->setText(testwin::pauseFlashCaption(blank));
+    ui->pauseBanner->setText(testwin::pauseFlashCaption(blank));
 }
 
 void SectionWindow::showTimeLeft()
@@ -302,14 +285,14 @@ void SectionWindow::showTimeLeft()
     if (spokenTimeLeft_ != spokenInputs) {
         spokenTimeLeft_ = spokenInputs;
         // As a number: the whole minutes left, of the section's length.
-        timeLeftLabel->setRange(0, (int(s.SectionSeconds) + 1) / 60);
-        timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs), std::max(0, int(s.DisplayMinutes)));
+        ui->timeLeftLabel->setRange(0, (int(s.SectionSeconds) + 1) / 60);
+        ui->timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs), std::max(0, int(s.DisplayMinutes)));
     }
     const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
         return;
     shownTimeLeft_ = inputs;
-    timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
+    ui->timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
 }
 
 void SectionWindow::expire()
@@ -327,17 +310,18 @@ void SectionWindow::showPace()
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
     if (shownPace_ != figure) {
         shownPace_ = figure;
-        paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
-        paceLabel->setRange(0, int(s.SetSize));
-        paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second), figure.first + figure.second / 10.0);
-        if (const QString name = spoken::paceGuide(figure.first); paceLabel->accessibleName() != name)
-            paceLabel->setAccessibleName(name);
+        ui->paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
+        ui->paceLabel->setRange(0, int(s.SetSize));
+        ui->paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second),
+                                      figure.first + figure.second / 10.0);
+        if (const QString name = spoken::paceGuide(figure.first); ui->paceLabel->accessibleName() != name)
+            ui->paceLabel->setAccessibleName(name);
     }
     if (testwin::showsSectionName(s.ElapsedSeconds)) {
-        setShown(startLabel, false);
-        setShown(sectionNameLabel, true);
+        setShown(ui->startLabel, false);
+        setShown(ui->sectionNameLabel, true);
     } else {
-        setShown(sectionNameLabel, false);
+        setShown(ui->sectionNameLabel, false);
     }
 }
 
@@ -360,18 +344,18 @@ void SectionWindow::showQuestion()
     };
 
     if (testwin::isQuantitativeComparison(s.TestKind, q))
-        showStem(comparisonStemBox, shownStem2_, bankText(s.QuestionText));
+        showStem(ui->comparisonStemBox, shownStem2_, bankText(s.QuestionText));
     if (shownSectionName_ != s.SectionName) {
         shownSectionName_ = s.SectionName;
-        sectionNameLabel->setText(s.SectionName);
+        ui->sectionNameLabel->setText(s.SectionName);
     }
     const std::pair<int, int> number{q, s.SetSize};
     if (shownQuestnum_ != number) {
         shownQuestnum_ = number;
-        questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
-                                     + signedText(s.SetSize));
+        ui->questionNumberLabel->setText(QStringLiteral("Question") + signedText(q) + QStringLiteral(" of ")
+                                         + signedText(s.SetSize));
     }
-    showStem(stemBox, shownStem_, bankText(s.QuestionText));
+    showStem(ui->stemBox, shownStem_, bankText(s.QuestionText));
     const std::array<const Session::PerItem<QString> *, 5> choices = {&s.ChoiceA, &s.ChoiceB, &s.ChoiceC, &s.ChoiceD,
                                                                       &s.ChoiceE};
     for (std::size_t i = 0; i < choices.size(); ++i)
@@ -386,7 +370,8 @@ void SectionWindow::showQuestion()
             || shownPassageFrom_->large != key.largeScreen || shownPassageFrom_->passage != passage
             || shownPassageFrom_->blankLine != s.BlankLine) {
             shownPassageFrom_ = PassageInputs{group->first, key.largeScreen, passage, s.BlankLine};
-            showText(passageBox, shownPassage_, testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
+            showText(ui->passageBox, shownPassage_,
+                     testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }
     }
 
@@ -412,9 +397,9 @@ void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
     }
     choiceGroup->fitToControls();
     if (layout.shape1Fill)
-        figureRectangle->setFillColor(*layout.shape1Fill);
+        ui->figureRectangle->setFillColor(*layout.shape1Fill);
     if (layout.shape2Fill)
-        figureSemicircle->setFillColor(*layout.shape2Fill);
+        ui->figureSemicircle->setFillColor(*layout.shape2Fill);
 }
 
 bool SectionWindow::showText(QPlainTextEdit *box, QString &shown, const QString &text)
@@ -445,9 +430,9 @@ void SectionWindow::chooseAnswer(int choice)
     const int q = s.CurrentQuestion;
     if (q >= 0 && q < Session::kQuestionSlots)
         s.Answers[q] = choice;
-    look::setBackground(confirmButton, look::kLightGrey);
-    confirmButton->setEnabled(false);
-    nextButton->setEnabled(true);
+    look::setBackground(ui->confirmButton, look::kLightGrey);
+    ui->confirmButton->setEnabled(false);
+    ui->nextButton->setEnabled(true);
     // A screen reader says the choice as the focused circle's state, as a
     // click with the mouse would focus it.
     if (QRadioButton *circle = qobject_cast<QRadioButton *>(circleGroup->button(choice)))
@@ -458,7 +443,7 @@ void SectionWindow::takeAnswer()
 {
     if (ignoresClicks())
         return;
-    confirmButton->setEnabled(true);
+    ui->confirmButton->setEnabled(true);
 }
 
 void SectionWindow::confirmAnswer()
@@ -469,10 +454,10 @@ void SectionWindow::confirmAnswer()
     // The next question will be announced; a disabled CONFIRM would pass
     // the focus on to whatever comes next, and the reader would say that
     // after the question. The stem box takes it first.
-    if (confirmButton->hasFocus() && testwin::canConfirm(s))
+    if (ui->confirmButton->hasFocus() && testwin::canConfirm(s))
         shownStemBox()->setFocus(Qt::OtherFocusReason);
-    confirmButton->setEnabled(false);
-    nextButton->setEnabled(true);
+    ui->confirmButton->setEnabled(false);
+    ui->nextButton->setEnabled(true);
     if (!testwin::canConfirm(s)) {
         w_.platform.beep();
         box(kChoiceMissing, Platform::BoxStyle::Information, QString());
@@ -480,7 +465,7 @@ void SectionWindow::confirmAnswer()
     }
     const bool last = testwin::recordConfirmedAnswer(s);
     clearCircles();
-    look::setBackground(confirmButton, look::kLightGrey);
+    look::setBackground(ui->confirmButton, look::kLightGrey);
     if (last) {
         over_ = true;
         w_.platform.closeOpenBoxes();
@@ -533,9 +518,9 @@ void SectionWindow::toggleTimeShown()
     const bool hidden = s.TimeHidden == 1;
     if (!hidden)
         s.TimeHidden = 0;
-    timeLeftLabel->setVisible(!hidden);
-    paceLabel->setVisible(!hidden);
-    hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
+    ui->timeLeftLabel->setVisible(!hidden);
+    ui->paceLabel->setVisible(!hidden);
+    ui->hideTimeButton->setText(hidden ? QStringLiteral("show time") : QStringLiteral("hide time"));
 }
 
 void SectionWindow::pauseSection()
@@ -547,10 +532,10 @@ void SectionWindow::pauseSection()
     // paused the section: its interval covers this pause, so the clock stays
     // stopped under the help page and its banner until Help is pressed again.
     const bool inHelp = s.TestRunning == 0;
-    look::setBackground(pauseButton, look::kLightYellow);
+    look::setBackground(ui->pauseButton, look::kLightYellow);
     if (inHelp) {
         box(kPaused, Platform::BoxStyle::Information, QStringLiteral("Pause"));
-        look::setBackground(pauseButton, look::kLightGrey);
+        look::setBackground(ui->pauseButton, look::kLightGrey);
         return;
     }
     s.TestRunning = 0;
@@ -560,7 +545,7 @@ void SectionWindow::pauseSection()
     if (over_) // a box of an ended section is closed, not answered
         return;
     s.TestRunning = 1;
-    look::setBackground(pauseButton, look::kLightGrey);
+    look::setBackground(ui->pauseButton, look::kLightGrey);
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
@@ -570,26 +555,26 @@ void SectionWindow::toggleHelp()
         return;
     Session &s = w_.session;
     if (s.TestRunning == 1) {
-        look::setBackground(helpButton, look::kLightYellow);
+        look::setBackground(ui->helpButton, look::kLightYellow);
         s.PauseStart = w_.platform.timeOfDay();
         stops_.helpOpened(s.PauseStart);
-        helpText->show();
+        ui->helpText->show();
         coverQuestion();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
-        helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
-        helpButton->setText(QStringLiteral("Continue?"));
-        pauseBanner->show();
+        ui->helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
+        ui->helpButton->setText(QStringLiteral("Continue?"));
+        ui->pauseBanner->show();
         return;
     }
     s.TestRunning = 1;
-    look::setBackground(helpButton, look::kLightGrey);
+    look::setBackground(ui->helpButton, look::kLightGrey);
     stops_.helpClosed(w_.platform.timeOfDay());
     testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
     uncoverQuestion();
-    helpText->hide();
-    helpButton->setText(QStringLiteral("Help"));
-    pauseBanner->hide();
+    ui->helpText->hide();
+    ui->helpButton->setText(QStringLiteral("Help"));
+    ui->pauseBanner->hide();
     s.BlankLine = separators::kCrLf;
 }
 
@@ -623,41 +608,4 @@ void SectionWindow::handOver(SectionEnd ending)
     w_.unrecorded = true;
     hide();
     w_.showAnswerPage();
-}
-
-DesignedControls SectionWindow::designedControls() const
-{
-    return {
-        {QStringLiteral("Form2"), this},
-        {QStringLiteral("pace"), paceLabel},
-        {QStringLiteral("TIMELEFT"), timeLeftLabel},
-        {QStringLiteral("startlabel"), startLabel},
-        {QStringLiteral("sectionname"), sectionNameLabel},
-        {QStringLiteral("pauseflash"), pauseBanner},
-        {QStringLiteral("Questnum"), questionNumberLabel},
-        {QStringLiteral("Shape1"), figureRectangle},
-        {QStringLiteral("Shape2"), figureSemicircle},
-        {QStringLiteral("test1q9pic"), chartPicture},
-        {QStringLiteral("rcbox"), passageBox},
-        {QStringLiteral("Questiontext"), stemBox},
-        {QStringLiteral("questiontext2"), comparisonStemBox},
-        {QStringLiteral("answera"), choiceBoxA},
-        {QStringLiteral("answerb"), choiceBoxB},
-        {QStringLiteral("answerc"), choiceBoxC},
-        {QStringLiteral("answerd"), choiceBoxD},
-        {QStringLiteral("answere"), choiceBoxE},
-        {QStringLiteral("a"), circleA},
-        {QStringLiteral("b"), circleB},
-        {QStringLiteral("C"), circleC},
-        {QStringLiteral("D"), circleD},
-        {QStringLiteral("E"), circleE},
-        {QStringLiteral("confirm"), nextButton},
-        {QStringLiteral("Nextquestion"), confirmButton},
-        {QStringLiteral("pause"), pauseButton},
-        {QStringLiteral("quit"), quitButton},
-        {QStringLiteral("Command1"), endSectionButton},
-        {QStringLiteral("Command2"), hideTimeButton},
-        {QStringLiteral("helpbutt"), helpButton},
-        {QStringLiteral("Text2"), helpText},
-    };
 }

@@ -6,7 +6,6 @@
 #include "core/section/section_end.h"
 #include "core/section/tick_schedule.h"
 #include "platform/platform.h"
-#include "ui/designed_control.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,7 +29,7 @@ class Shape;
 class SpokenLabel;
 class Coordinator;
 namespace Ui {
-class Form2;
+class SectionWindow;
 }
 
 // The section window: one question at a time against the section clock,
@@ -52,9 +51,6 @@ public:
 
     explicit SectionWindow(Coordinator &windows);
     ~SectionWindow() override;
-
-    // The design's name of every control beside the control.
-    DesignedControls designedControls() const;
 
     void load();
     void setTickMode(TickMode mode);
@@ -114,53 +110,14 @@ private:
     // The section is over: hide this window and show the answer page.
     void handOver(SectionEnd ending);
 
-    std::unique_ptr<Ui::Form2> ui;
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    // Clock and pacing guide
-    SpokenLabel *paceLabel;
-    SpokenLabel *timeLeftLabel;
-    QLabel *startLabel;
-    QLabel *sectionNameLabel;
-    QLabel *pauseBanner;
-    QLabel *questionNumberLabel;
-    // Question
-    Shape *figureRectangle;
-    Shape *figureSemicircle;
-    QLabel *chartPicture;
-    QPlainTextEdit *passageBox;
-    ReadingBox *stemBox;
-    ReadingBox *comparisonStemBox;
-    QPlainTextEdit *choiceBoxA;
-    QPlainTextEdit *choiceBoxB;
-    QPlainTextEdit *choiceBoxC;
-    QPlainTextEdit *choiceBoxD;
-    QPlainTextEdit *choiceBoxE;
-    QRadioButton *circleA;
-    QRadioButton *circleB;
-    QRadioButton *circleC;
-    QRadioButton *circleD;
-    QRadioButton *circleE;
+    std::unique_ptr<Ui::SectionWindow> ui;
     QButtonGroup *circleGroup; // ids 1..5 are the choices A..E
     ControlGroup *choiceGroup; // holds the circles, for a screen reader
-    // Button row
-    QPushButton *nextButton;    // NEXT
-    QPushButton *confirmButton; // CONFIRM
-    QPushButton *pauseButton;
-    QPushButton *quitButton;
-    QPushButton *endSectionButton;
-    QPushButton *hideTimeButton;
-    QPushButton *helpButton;
-    // Help page
-    QPlainTextEdit *helpText;
     // What a screen reader is told wherever the focus is.
     Announcer *announcer;
 
-    std::array<QPlainTextEdit *, 5> choiceBoxes() const
-    {
-        return {choiceBoxA, choiceBoxB, choiceBoxC, choiceBoxD, choiceBoxE};
-    }
-    std::array<QRadioButton *, 5> circleButtons() const { return {circleA, circleB, circleC, circleD, circleE}; }
+    std::array<QPlainTextEdit *, 5> choiceBoxes() const;
+    std::array<QRadioButton *, 5> circleButtons() const;
 
     Coordinator &w_;
     std::array<QWidget *, testwin::kControlCount> controls_{};

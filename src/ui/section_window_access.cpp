@@ -14,6 +14,7 @@
 #include "ui/reading_box.h"
 #include "ui/shape.h"
 #include "ui/spoken_label.h"
+#include "ui_section_window.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,12 +43,12 @@ void SectionWindow::setUpKeys()
         circle->setToolTip(spoken::choiceName(c));
         addKeys(this, circle, keys::choice(c));
     }
-    addKeys(this, nextButton, keys::next());
-    addKeys(this, confirmButton, keys::confirm());
-    addKeys(this, pauseButton, keys::pause());
-    addKeys(this, hideTimeButton, keys::hideTime());
-    addKeys(this, endSectionButton, keys::endSection());
-    addKeys(this, helpButton, keys::help());
+    addKeys(this, ui->nextButton, keys::next());
+    addKeys(this, ui->confirmButton, keys::confirm());
+    addKeys(this, ui->pauseButton, keys::pause());
+    addKeys(this, ui->hideTimeButton, keys::hideTime());
+    addKeys(this, ui->endSectionButton, keys::endSection());
+    addKeys(this, ui->helpButton, keys::help());
 
     auto *timeLeftKey = new QShortcut(this);
     QList<QKeySequence> sequences;
@@ -77,26 +78,26 @@ void SectionWindow::describeControls()
             QStringLiteral("The text of answer choice %1").arg(QLatin1Char(char('A' + c - 1))));
     }
     choiceGroup->setAccessibleName(QStringLiteral("Answer choices"));
-    timeLeftLabel->setAccessibleName(spoken::timeLeftName());
-    paceLabel->setAccessibleName(spoken::paceGuide(1));
-    nextButton->setAccessibleName(QStringLiteral("Next"));
+    ui->timeLeftLabel->setAccessibleName(spoken::timeLeftName());
+    ui->paceLabel->setAccessibleName(spoken::paceGuide(1));
+    ui->nextButton->setAccessibleName(QStringLiteral("Next"));
     // The banner blinks by blanking; a screen reader hears it steadily.
-    pauseBanner->setAccessibleName(testwin::pauseFlashCaption(false));
-    pauseBanner->setAccessibleDescription(QStringLiteral("The clock is stopped while the help is open"));
-    sectionNameLabel->setAccessibleDescription(QStringLiteral("The section being taken"));
-    questionNumberLabel->setAccessibleDescription(
+    ui->pauseBanner->setAccessibleName(testwin::pauseFlashCaption(false));
+    ui->pauseBanner->setAccessibleDescription(QStringLiteral("The clock is stopped while the help is open"));
+    ui->sectionNameLabel->setAccessibleDescription(QStringLiteral("The section being taken"));
+    ui->questionNumberLabel->setAccessibleDescription(
         QStringLiteral("The question on the screen of the section's questions"));
-    startLabel->setAccessibleDescription(QStringLiteral("How to read the pace guide"));
+    ui->startLabel->setAccessibleDescription(QStringLiteral("How to read the pace guide"));
 
     const struct {
         QPlainTextEdit *box;
         const char *name;
         const char *description;
     } kBoxes[] = {
-        {stemBox, "Question", "The question being answered"},
-        {comparisonStemBox, "Question", "The two quantities to compare"},
-        {passageBox, "Reading passage", "The passage the questions of this group are about"},
-        {helpText, "Help", "How to answer, the timing, the pace guide and the keys of this window"},
+        {ui->stemBox, "Question", "The question being answered"},
+        {ui->comparisonStemBox, "Question", "The two quantities to compare"},
+        {ui->passageBox, "Reading passage", "The passage the questions of this group are about"},
+        {ui->helpText, "Help", "How to answer, the timing, the pace guide and the keys of this window"},
     };
     for (const auto &b : kBoxes) {
         b.box->setAccessibleName(QLatin1String(b.name));
@@ -104,14 +105,14 @@ void SectionWindow::describeControls()
     }
     // A caret to read the question, the passage and the help line by line.
     for (QPlainTextEdit *box :
-         std::initializer_list<QPlainTextEdit *>{stemBox, comparisonStemBox, passageBox, helpText})
+         std::initializer_list<QPlainTextEdit *>{ui->stemBox, ui->comparisonStemBox, ui->passageBox, ui->helpText})
         box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
 
     // The pictures are Tab stops, named by what they are and described by
     // the question they belong to.
-    chartPicture->setAccessibleName(QStringLiteral("Chart"));
-    figureRectangle->setAccessibleName(QStringLiteral("Figure"));
-    for (QWidget *picture : {static_cast<QWidget *>(chartPicture), static_cast<QWidget *>(figureRectangle)})
+    ui->chartPicture->setAccessibleName(QStringLiteral("Chart"));
+    ui->figureRectangle->setAccessibleName(QStringLiteral("Figure"));
+    for (QWidget *picture : {static_cast<QWidget *>(ui->chartPicture), static_cast<QWidget *>(ui->figureRectangle)})
         picture->setFocusPolicy(Qt::TabFocus);
 }
 
@@ -124,19 +125,20 @@ void SectionWindow::setUpTabOrder()
     for (QPlainTextEdit *box : choiceBoxes())
         box->setFocusPolicy(Qt::ClickFocus);
     for (QPlainTextEdit *box :
-         std::initializer_list<QPlainTextEdit *>{passageBox, stemBox, comparisonStemBox, helpText})
+         std::initializer_list<QPlainTextEdit *>{ui->passageBox, ui->stemBox, ui->comparisonStemBox, ui->helpText})
         box->setFocusPolicy(Qt::StrongFocus);
-    const QList<QWidget *> order = {chartPicture,     figureRectangle, passageBox,    stemBox,     comparisonStemBox,
-                                    circleA,          circleB,         circleC,       circleD,     circleE,
-                                    helpText,         nextButton,      confirmButton, pauseButton, hideTimeButton,
-                                    endSectionButton, helpButton};
+    const QList<QWidget *> order = {
+        ui->chartPicture,     ui->figureRectangle, ui->passageBox,    ui->stemBox,     ui->comparisonStemBox,
+        ui->circleA,          ui->circleB,         ui->circleC,       ui->circleD,     ui->circleE,
+        ui->helpText,         ui->nextButton,      ui->confirmButton, ui->pauseButton, ui->hideTimeButton,
+        ui->endSectionButton, ui->helpButton};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget *SectionWindow::shownStemBox() const
 {
-    return stemBox->isHidden() ? comparisonStemBox : stemBox;
+    return ui->stemBox->isHidden() ? ui->comparisonStemBox : ui->stemBox;
 }
 
 void SectionWindow::describeFigure(int testNumber, int bankIndex)
@@ -149,8 +151,8 @@ void SectionWindow::describeFigure(int testNumber, int bankIndex)
     if (figure == shownFigure_)
         return;
     shownFigure_ = figure;
-    chartPicture->setAccessibleDescription(figure);
-    figureRectangle->setAccessibleDescription(figure);
+    ui->chartPicture->setAccessibleDescription(figure);
+    ui->figureRectangle->setAccessibleDescription(figure);
 }
 
 // The question on screen is said whole, wherever the focus is: its number,
@@ -164,7 +166,7 @@ void SectionWindow::announceQuestion()
     QWidget *focused = focusWidget();
     if (!focused || focused->isHidden() || !focused->isEnabled())
         shownStemBox()->setFocus(Qt::OtherFocusReason);
-    const bool pictured = !chartPicture->isHidden() || !figureRectangle->isHidden();
+    const bool pictured = !ui->chartPicture->isHidden() || !ui->figureRectangle->isHidden();
     announcer->say(spoken::questionAnnouncement(q, s.SetSize, s.QuestionText[std::size_t(s.SetOffset + q)],
                                                 pictured ? shownFigure_ : QString()));
 }
@@ -175,9 +177,9 @@ void SectionWindow::announceQuestion()
 void SectionWindow::coverQuestion()
 {
     focusBeforeHelp_ = focusWidget();
-    const QRect page = helpText->geometry();
+    const QRect page = ui->helpText->geometry();
     for (QWidget *w : controls_) {
-        if (w->isHidden() || w == helpText || !page.intersects(w->geometry()))
+        if (w->isHidden() || w == ui->helpText || !page.intersects(w->geometry()))
             continue;
         if (page.contains(w->geometry())) {
             w->hide();
@@ -187,7 +189,7 @@ void SectionWindow::coverQuestion()
             w->setFocusPolicy(Qt::NoFocus);
         }
     }
-    helpText->setFocus(Qt::OtherFocusReason);
+    ui->helpText->setFocus(Qt::OtherFocusReason);
 }
 
 void SectionWindow::uncoverQuestion()
@@ -202,7 +204,7 @@ void SectionWindow::uncoverQuestion()
     unfocusableUnderHelp_.clear();
     QWidget *back = focusBeforeHelp_;
     focusBeforeHelp_ = nullptr;
-    if (back && back != helpText && back->isVisible() && back->isEnabled())
+    if (back && back != ui->helpText && back->isVisible() && back->isEnabled())
         back->setFocus(Qt::OtherFocusReason);
     else
         shownStemBox()->setFocus(Qt::OtherFocusReason);

@@ -40,17 +40,10 @@ QPixmap emblem(int size)
 } // namespace
 
 SplashWindow::SplashWindow(Coordinator &windows)
-    : ui(setUpForm<Ui::frmSplash>(this)),
-      titleLabel(ui->Label1),
-      pressAnyKeyLabel(ui->Label2),
-      platformLabel(ui->lblPlatform),
-      offerLabel(ui->Label5),
-      trademarkLabel(ui->Label3),
-      copyrightLabel(ui->lblCopyright),
-      emblemPicture(ui->Picture2),
-      greenButtons{ui->grebut1, ui->grebut2, ui->grebut3, ui->grebut4, ui->grebut5,
-                   ui->grebut6, ui->grebut7, ui->grebut8, ui->grebut9},
-      closeTimer(ui::named<QTimer>(this, "Timer1")),
+    : ui(setUpForm<Ui::SplashWindow>(this)),
+      greenButtons{ui->greenButton1, ui->greenButton2, ui->greenButton3, ui->greenButton4, ui->greenButton5,
+                   ui->greenButton6, ui->greenButton7, ui->greenButton8, ui->greenButton9},
+      closeTimer(ui::named<QTimer>(this, "closeTimer")),
       w_(windows)
 {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -58,7 +51,7 @@ SplashWindow::SplashWindow(Coordinator &windows)
     // Frameless, it has no title for a screen reader to name it by.
     setAccessibleName(QStringLiteral("Test Cadentor"));
     // The emblem is drawn.
-    emblemPicture->setPixmap(emblem(twips::toPixels(twips::rect(emblemPicture).width())));
+    ui->emblemPicture->setPixmap(emblem(twips::toPixels(twips::rect(ui->emblemPicture).width())));
 
     for (QPushButton *b : greenButtons) {
         b->installEventFilter(this);
@@ -76,15 +69,15 @@ SplashWindow::~SplashWindow() = default;
 void SplashWindow::load()
 {
     const Session &s = w_.session;
-    titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
-                                           : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
-    platformLabel->setText(w_.platform.systemName()); // the system it runs on, not the design's
+    ui->titleLabel->setText(isGmat(s.TestKind) ? QStringLiteral("GMAT CAT (Computer-Adaptive Test)")
+                                               : QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    ui->platformLabel->setText(w_.platform.systemName()); // the system it runs on, not the design's
     if (s.TestNumber > 1)
         twips::resizeClient(this, twips::rect(this).width(), kShortHeight);
     if (s.TestKind == SectionKind::GreMath && s.TestNumber == 0)
         for (QPushButton *b : greenButtons)
             b->show();
-    setAccessibleDescription(titleLabel->text() + QStringLiteral(". ") + pressAnyKeyLabel->text());
+    setAccessibleDescription(ui->titleLabel->text() + QStringLiteral(". ") + ui->pressAnyKeyLabel->text());
     closeTimer->setInterval(5500);
     show();
     setFocus();
@@ -135,22 +128,4 @@ void SplashWindow::leave()
     hide();
     w_.showIntroWindow();
     close();
-}
-
-DesignedControls SplashWindow::designedControls() const
-{
-    DesignedControls table = {
-        {QStringLiteral("frmSplash"), this},
-        {QStringLiteral("Picture2"), emblemPicture},
-        {QStringLiteral("Label1"), titleLabel},
-        {QStringLiteral("Label5"), offerLabel},
-        {QStringLiteral("lblPlatform"), platformLabel},
-        {QStringLiteral("Label2"), pressAnyKeyLabel},
-        {QStringLiteral("Label3"), trademarkLabel},
-        {QStringLiteral("lblCopyright"), copyrightLabel},
-        {QStringLiteral("Timer1"), closeTimer},
-    };
-    for (std::size_t i = 0; i < greenButtons.size(); ++i)
-        table.push_back({QStringLiteral("grebut%1").arg(i + 1), greenButtons[i]});
-    return table;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/designed_control.h"
-
 #include <QWidget>
 
 #include <array>
@@ -12,7 +10,7 @@ class QPushButton;
 class QTimer;
 class Coordinator;
 namespace Ui {
-class frmSplash;
+class SplashWindow;
 }
 
 // The opening window: names the test and gives way to the intro window after
@@ -24,9 +22,6 @@ class SplashWindow : public QWidget {
 public:
     explicit SplashWindow(Coordinator &windows);
     ~SplashWindow() override;
-
-    // The design's name of every control beside the control.
-    DesignedControls designedControls() const;
 
     void load();
 
@@ -45,17 +40,8 @@ protected:
 private:
     void leave();
 
-    std::unique_ptr<Ui::frmSplash> ui;
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    QLabel *titleLabel;
-    QLabel *pressAnyKeyLabel;
-    QLabel *platformLabel;
-    QLabel *offerLabel;
-    QLabel *trademarkLabel;
-    QLabel *copyrightLabel;
-    QLabel *emblemPicture;
-    std::array<QPushButton *, 9> greenButtons; // grebut1 .. grebut9
+    std::unique_ptr<Ui::SplashWindow> ui;
+    std::array<QPushButton *, 9> greenButtons; // greenButton1 .. greenButton9
     QTimer *closeTimer;
     Coordinator &w_;
     bool closed_ = false;

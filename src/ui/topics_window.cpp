@@ -86,11 +86,6 @@ TopicsWindow::TopicsWindow(Coordinator &windows)
 
 TopicsWindow::~TopicsWindow() = default;
 
-DesignedControls TopicsWindow::designedControls() const
-{
-    return namedControls(*this);
-}
-
 void TopicsWindow::load()
 {
     HistoryStore store(w_.historyPath());

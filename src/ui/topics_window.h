@@ -4,7 +4,6 @@
 #include "core/report/item_lookup.h"
 #include "core/report/missed_questions.h"
 #include "core/report/topic_results.h"
-#include "ui/designed_control.h"
 
 #include <QWidget>
 
@@ -28,9 +27,6 @@ class TopicsWindow : public QWidget {
 public:
     explicit TopicsWindow(Coordinator &windows);
     ~TopicsWindow() override;
-
-    // Every named control of the form beside its name.
-    DesignedControls designedControls() const;
 
     // Reads the history again, keeping the choice of attempts where it can.
     void load();

@@ -2,6 +2,7 @@
 #include "platform/private_cups.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/session/session.h"
@@ -78,7 +79,7 @@ struct ReviewedSave {
         w.start();
         w.splash()->closeTimerElapsed();
         platform.fake.answerNext(Platform::kYes);
-        QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w.introWindow(), "reviewButton"), Qt::LeftButton);
     }
 };
 
@@ -189,10 +190,10 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
-    QTest::mouseClick(designed<QPushButton>(page, "Command5"), Qt::LeftButton); // Print Screen
+    QTest::mouseClick(child<QPushButton>(page, "Command5"), Qt::LeftButton); // Print Screen
     QVERIFY2(waitForPdfs(1), qPrintable(cups_->log()));
-    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton); // Print Text Area
-    QTest::mouseClick(designed<QPushButton>(w.printWindow(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton); // Print Text Area
+    QTest::mouseClick(child<QPushButton>(w.printWindow(), "printButton"), Qt::LeftButton);
     QVERIFY2(waitForPdfs(2), qPrintable(cups_->log()));
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
@@ -226,7 +227,7 @@ void TestRealPrinting::pacingReportArrivesWhole()
     RealPrinter &platform = run.platform;
     QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
     const QStringList before = cups_->pdfs();
-    QTest::mouseClick(designed<QPushButton>(w.pacingWindow(), "printButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w.pacingWindow(), "printButton"), Qt::LeftButton);
     for (const FakePlatform::Box &box : platform.fake.boxes)
         QVERIFY2(box.title != QLatin1String("Print"), qPrintable(box.text));
 

@@ -72,8 +72,8 @@ struct SectionFixture {
     void answer(int choice)
     {
         circleButtons(form())[std::size_t(choice - 1)]->click();
-        designed<QPushButton>(form(), "confirm")->click();
-        designed<QPushButton>(form(), "Nextquestion")->click();
+        child<QPushButton>(form(), "nextButton")->click();
+        child<QPushButton>(form(), "confirmButton")->click();
     }
 
     // Boxes with this text so far (the answer page shows its own on loading).

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/answer_page.h"
-#include "ui/designed_control.h"
 #include "ui/section_window.h"
 #include "ui/shape.h"
 #include "ui/spoken_label.h"
@@ -15,19 +14,23 @@
 
 #include <array>
 
-// Tests reach a designed window's controls by their design names through
-// the window's table: designed<QPushButton>(window, "Command1"). These are
-// the ones reached by number rather than by one name.
+// Tests reach a window's controls by their object names, as the forms name
+// them for what they do: child<QPushButton>(window, "nextButton").
+template <class T = QWidget> T *child(const QWidget &window, const QString &name)
+{
+    return window.findChild<T *>(name);
+}
+
+// The controls reached by number rather than by one name.
 
 // The section window's answer circles and choice boxes, choice 1..5 for A..E.
 inline QRadioButton *circle(const SectionWindow &w, int choice)
 {
-    static const char *const kNames[] = {"a", "b", "C", "D", "E"};
-    return designed<QRadioButton>(w, QLatin1String(kNames[choice - 1]));
+    return child<QRadioButton>(w, QStringLiteral("circle") + QLatin1Char(char('A' + choice - 1)));
 }
 inline QPlainTextEdit *choiceBox(const SectionWindow &w, int choice)
 {
-    return designed<QPlainTextEdit>(w, QStringLiteral("answer") + QLatin1Char(char('a' + choice - 1)));
+    return child<QPlainTextEdit>(w, QStringLiteral("choiceBox") + QLatin1Char(char('A' + choice - 1)));
 }
 inline std::array<QRadioButton *, 5> circleButtons(const SectionWindow &w)
 {
@@ -48,9 +51,9 @@ struct GridRow {
 };
 inline GridRow gridRow(const AnswerPage &page, int q)
 {
-    return {designed<QLabel>(page, AnswerPage::gridControlName("number", q)),
-            designed<QLineEdit>(page, AnswerPage::gridControlName("ans", q)),
-            designed<QLineEdit>(page, AnswerPage::gridControlName("rans", q)),
-            designed<QLineEdit>(page, AnswerPage::gridControlName("sec", q)),
-            designed<QPushButton>(page, AnswerPage::gridControlName("exp", q))};
+    return {child<QLabel>(page, AnswerPage::gridControlName("number", q)),
+            child<QLineEdit>(page, AnswerPage::gridControlName("ans", q)),
+            child<QLineEdit>(page, AnswerPage::gridControlName("rans", q)),
+            child<QLineEdit>(page, AnswerPage::gridControlName("sec", q)),
+            child<QPushButton>(page, AnswerPage::gridControlName("exp", q))};
 }

@@ -4,6 +4,7 @@
 #include "support/program_at_intro.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -97,14 +98,14 @@ using Program = ProgramAtIntro;
 
 void selectRow(HistoryWindow &window, int row)
 {
-    designed<QTableWidget>(window, "attemptsTable")->selectRow(row);
+    child<QTableWidget>(window, "attemptsTable")->selectRow(row);
 }
 
 QStringList column(const HistoryWindow &window, int column)
 {
     QStringList out;
-    for (int row = 0; row < designed<QTableWidget>(window, "attemptsTable")->rowCount(); ++row)
-        out << designed<QTableWidget>(window, "attemptsTable")->item(row, column)->text();
+    for (int row = 0; row < child<QTableWidget>(window, "attemptsTable")->rowCount(); ++row)
+        out << child<QTableWidget>(window, "attemptsTable")->item(row, column)->text();
     return out;
 }
 
@@ -122,17 +123,17 @@ void playShortSection(SectionFixture &f)
     f.answer(2);
     f.tick();
     f.runFor(20);
-    designed<QPushButton>(f.form(), "pause")->click();
+    child<QPushButton>(f.form(), "pauseButton")->click();
     f.runFor(15);
-    designed<QPushButton>(f.form(), "helpbutt")->click();
+    child<QPushButton>(f.form(), "helpButton")->click();
     f.fake.advance(20);
-    designed<QPushButton>(f.form(), "helpbutt")->click();
+    child<QPushButton>(f.form(), "helpButton")->click();
     f.runFor(25);
     f.answer(3);
     f.tick();
     f.runFor(10);
     f.fake.answerNext(Platform::kYes);
-    designed<QPushButton>(f.form(), "Command1")->click();
+    child<QPushButton>(f.form(), "endSectionButton")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 
@@ -192,7 +193,7 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     const review::AnswerPageContent content = review::buildAnswerPage(f.s);
     QCOMPARE(a.rightAnswers, content.right.total());
     QCOMPARE(a.percentile, content.result.percentile);
-    QVERIFY(designed<QPlainTextEdit>(f.windows->answerPage(), "Text1")
+    QVERIFY(child<QPlainTextEdit>(f.windows->answerPage(), "Text1")
                 ->toPlainText()
                 .contains(QString::number(a.displayedScore)));
     QVERIFY(toSavedTest(a).sameAs(savedTestOf(f.s)));
@@ -204,9 +205,9 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     QTest::mouseClick(f.windows->answerPage().findChild<QPushButton *>(QStringLiteral("historyButton")),
                       Qt::LeftButton);
     HistoryWindow &history = f.windows->historyWindow();
-    QCOMPARE(designed<QTableWidget>(history, "attemptsTable")->rowCount(), 1);
+    QCOMPARE(child<QTableWidget>(history, "attemptsTable")->rowCount(), 1);
     selectRow(history, 0);
-    designed<QPushButton>(history, "openButton")->click();
+    child<QPushButton>(history, "openButton")->click();
     QVERIFY(f.windows->answerPage().isVisible());
     QCOMPARE(kept(path).size(), std::size_t(1));
 }
@@ -220,7 +221,7 @@ void TestHistoryWindow::reviewOfASavedTestIsNotRecorded()
 
     Program p;
     p.fake.answerNext(Platform::kYes);
-    QTest::mouseClick(designed<QPushButton>(p.w.introWindow(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.w.introWindow(), "reviewButton"), Qt::LeftButton);
     QVERIFY(p.w.answerPage().isVisible());
     QVERIFY(kept(p.history()).empty());
     QCOMPARE(boxesTitled(p.fake, QStringLiteral("History")), 0);
@@ -250,26 +251,26 @@ void TestHistoryWindow::attemptsNewestFirst()
 
     // The trend holds this build's section only, oldest first, each score
     // painted at its height.
-    const ScoreTrend &trend = designed<ScoreTrendChart>(window, "trendChart")->trend();
+    const ScoreTrend &trend = child<ScoreTrendChart>(window, "trendChart")->trend();
     QCOMPARE(trend.points.size(), std::size_t(3));
     QCOMPARE(trend.points[0].score, 520);
     QCOMPARE(trend.points[1].score, 610);
     QCOMPARE(trend.points[2].score, 700);
-    const QImage image = designed<ScoreTrendChart>(window, "trendChart")->grab().toImage();
+    const QImage image = child<ScoreTrendChart>(window, "trendChart")->grab().toImage();
     for (int i = 0; i < 3; ++i) {
-        const QPoint c = ScoreTrendChart::pointAt(designed<ScoreTrendChart>(window, "trendChart")->size(), trend, i,
+        const QPoint c = ScoreTrendChart::pointAt(child<ScoreTrendChart>(window, "trendChart")->size(), trend, i,
                                                   trend.points[std::size_t(i)].score)
                              .toPoint();
         QCOMPARE(image.pixel(c), QColor::fromRgba(ScoreTrendChart::kPointColour).rgb());
     }
 
     // Only an attempt of this build's section opens here.
-    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(window, "openButton")->isEnabled());
     selectRow(window, 0);
-    QVERIFY(!designed<QPushButton>(window, "openButton")->isEnabled());
-    QVERIFY(designed<QPushButton>(window, "deleteButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(window, "openButton")->isEnabled());
+    QVERIFY(child<QPushButton>(window, "deleteButton")->isEnabled());
     selectRow(window, 1);
-    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
+    QVERIFY(child<QPushButton>(window, "openButton")->isEnabled());
 }
 
 void TestHistoryWindow::openShowsThePastAttempt()
@@ -282,12 +283,12 @@ void TestHistoryWindow::openShowsThePastAttempt()
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    designed<QPushButton>(window, "openButton")->click();
+    child<QPushButton>(window, "openButton")->click();
 
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
     QVERIFY(page.isVisible());
-    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows) {
         QCOMPARE(gridRow(page, row.question).yourAnswer->text(), row.yourAnswer);
         QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
@@ -317,12 +318,12 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
-    QVERIFY(designed<QPushButton>(window, "openButton")->isEnabled());
-    designed<QPushButton>(window, "openButton")->click();
+    QVERIFY(child<QPushButton>(window, "openButton")->isEnabled());
+    child<QPushButton>(window, "openButton")->click();
 
     QCOMPARE(p.s.TestNumber.value(), 2);
     AnswerPage &page = p.w.answerPage();
-    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows)
         QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
     for (int q = 1; q <= 28; ++q)
@@ -350,7 +351,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     HistoryWindow &window = p.openHistory();
     auto open = [&](int row) {
         selectRow(window, row);
-        designed<QPushButton>(window, "openButton")->click();
+        child<QPushButton>(window, "openButton")->click();
         return &p.w.answerPage();
     };
 
@@ -359,20 +360,20 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     QCOMPARE(p.w.pacingWindow().windowTitle(),
              QStringLiteral("Pacing and Path: 2024-05-01 09:00, GRE Math test 1, Low level"));
     const QImage firstPage = page->grab().toImage();
-    const QImage firstChart = designed(p.w.pacingWindow(), "chart")->grab().toImage();
+    const QImage firstChart = child(p.w.pacingWindow(), "chart")->grab().toImage();
     const QMap<QString, QString> firstControls = pageOf(page);
 
-    designed<QPushButton>(*page, "Command2")->click();
+    child<QPushButton>(*page, "Command2")->click();
     gridRow(*page, 3).explainButton->click();
     page = open(0);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 15:30, GRE Math test 1, Medium level"));
-    designed<QPushButton>(*page, "Command2")->click();
-    designed<QPushButton>(*page, "Command2")->click();
+    child<QPushButton>(*page, "Command2")->click();
+    child<QPushButton>(*page, "Command2")->click();
 
     page = open(1);
     QCOMPARE(pageOf(page), firstControls);
     QCOMPARE(page->grab().toImage(), firstPage);
-    QCOMPARE(designed(p.w.pacingWindow(), "chart")->grab().toImage(), firstChart);
+    QCOMPARE(child(p.w.pacingWindow(), "chart")->grab().toImage(), firstChart);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 09:00, GRE Math test 1, Low level"));
 }
 
@@ -382,18 +383,18 @@ void TestHistoryWindow::topicsButtonOpensTheTopicsWindow()
 {
     Program p;
     HistoryWindow &window = p.openHistory();
-    QVERIFY(designed<QPushButton>(window, "topicsButton")->isVisible());
+    QVERIFY(child<QPushButton>(window, "topicsButton")->isVisible());
     for (QWidget *other : window.findChildren<QWidget *>()) {
-        if (other == designed<QPushButton>(window, "topicsButton") || !other->isVisible()
-            || other->isAncestorOf(designed<QPushButton>(window, "topicsButton"))
-            || designed<QPushButton>(window, "topicsButton")->isAncestorOf(other))
+        if (other == child<QPushButton>(window, "topicsButton") || !other->isVisible()
+            || other->isAncestorOf(child<QPushButton>(window, "topicsButton"))
+            || child<QPushButton>(window, "topicsButton")->isAncestorOf(other))
             continue;
-        const QRect mine(designed<QPushButton>(window, "topicsButton")->mapTo(&window, QPoint(0, 0)),
-                         designed<QPushButton>(window, "topicsButton")->size());
+        const QRect mine(child<QPushButton>(window, "topicsButton")->mapTo(&window, QPoint(0, 0)),
+                         child<QPushButton>(window, "topicsButton")->size());
         const QRect theirs(other->mapTo(&window, QPoint(0, 0)), other->size());
         QVERIFY2(!mine.intersects(theirs), qPrintable(other->objectName()));
     }
-    designed<QPushButton>(window, "topicsButton")->click();
+    child<QPushButton>(window, "topicsButton")->click();
     QVERIFY(p.w.hasTopicsWindow() && p.w.topicsWindow().isVisible());
 }
 
@@ -414,14 +415,14 @@ void TestHistoryWindow::deleteAsksFirst()
     HistoryWindow &window = p.openHistory();
     selectRow(window, 0);
     p.fake.answerNext(answer);
-    designed<QPushButton>(window, "deleteButton")->click();
+    child<QPushButton>(window, "deleteButton")->click();
 
     QCOMPARE(p.fake.boxes.size(), std::size_t(1));
     QCOMPARE(p.fake.boxes[0].style, Platform::BoxStyle::Question);
     QVERIFY2(p.fake.boxes[0].text.contains(QStringLiteral("2024-05-03 09:00")), qPrintable(p.fake.boxes[0].text));
     const std::vector<Attempt> left = kept(p.history());
     QTEST(int(left.size()), "left");
-    QTEST(designed<QTableWidget>(window, "attemptsTable")->rowCount(), "left");
+    QTEST(child<QTableWidget>(window, "attemptsTable")->rowCount(), "left");
     QCOMPARE(std::any_of(left.begin(), left.end(), [&](const Attempt &a) { return a.id == newer; }),
              answer == Platform::kNo);
 }
@@ -435,7 +436,7 @@ void TestHistoryWindow::exportWritesTheTable()
     const QString csv = out.filePath(QStringLiteral("history.csv"));
     HistoryWindow &window = p.openHistory();
     p.fake.savePaths.push_back(csv);
-    designed<QPushButton>(window, "exportButton")->click();
+    child<QPushButton>(window, "exportButton")->click();
 
     QCOMPARE(QString::fromUtf8(fixtures::readAll(csv)), attemptsCsv(window.attempts()));
     const QStringList lines = QString::fromUtf8(fixtures::readAll(csv)).split(QStringLiteral("\r\n"));
@@ -466,9 +467,9 @@ void TestHistoryWindow::unreadableAttemptsAreLeftOutAndCounted()
 
     HistoryWindow &window = p.openHistory();
     QCOMPARE(column(window, HistoryWindow::Score), (QStringList{QStringLiteral("610"), QStringLiteral("520")}));
-    QCOMPARE(designed<QLabel>(window, "statusLabel")->text(),
+    QCOMPARE(child<QLabel>(window, "statusLabel")->text(),
              QStringLiteral("2 attempts; 1 attempt could not be read: the history file was damaged or edited."));
-    QCOMPARE(designed<ScoreTrendChart>(window, "trendChart")->trend().points.size(), std::size_t(2));
+    QCOMPARE(child<ScoreTrendChart>(window, "trendChart")->trend().points.size(), std::size_t(2));
     QVERIFY(std::none_of(window.attempts().begin(), window.attempts().end(),
                          [&](const Attempt &a) { return a.id == edited; }));
 }

@@ -1,6 +1,6 @@
 #include "platform/fake_platform.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
-#include "ui/designed_control.h"
 
 #include "core/session/session.h"
 #include "ui/intro_window.h"
@@ -65,33 +65,33 @@ void TestIntro::mediumIsInForceWhenShown()
     QVERIFY(!s_->SetSize.isSet()); // nothing chosen before the window shows
     IntroWindow &f = intro();
     QVERIFY(f.isVisible());
-    QVERIFY(designed<QRadioButton>(f, "medium")->isChecked());
+    QVERIFY(child<QRadioButton>(f, "mediumLevel")->isChecked());
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Math"));
     QCOMPARE(int(s_->PaceSchedule[1]), 110);
     QCOMPARE(int(s_->SetSize), 28);
-    QVERIFY(f.focusWidget() == designed<QRadioButton>(f, "medium"));
+    QVERIFY(f.focusWidget() == child<QRadioButton>(f, "mediumLevel"));
 }
 
 void TestIntro::pageButtonsWorkAsTabs()
 {
     IntroWindow &f = intro();
-    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kLightYellow);
-    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kButtonFace);
+    QCOMPARE(look::background(child<QPushButton>(f, "instructionsButton")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(f, "aboutButton")), look::kButtonFace);
 
-    QTest::mouseClick(designed<QPushButton>(f, "cadentorbutt"), Qt::LeftButton);
-    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kLightYellow);
-    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kButtonFace);
-    const QString cadentor = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
+    QTest::mouseClick(child<QPushButton>(f, "aboutButton"), Qt::LeftButton);
+    QCOMPARE(look::background(child<QPushButton>(f, "aboutButton")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(f, "instructionsButton")), look::kButtonFace);
+    const QString cadentor = child<QPlainTextEdit>(f, "pageText")->toPlainText();
     QVERIFY(cadentor.startsWith(QStringLiteral("HOW THE TEST CADENTOR WORKS\n\n")));
     QVERIFY(cadentor.contains(QStringLiteral("\"12.0\"")));
     QVERIFY(cadentor.contains(QStringLiteral("Questions 19 through 28 on the GRE Math: (third 1/3 of questions)")));
     QVERIFY(cadentor.endsWith(QStringLiteral("3. Try to stay within 1-3 questions of the Cadentor.")));
 
-    QTest::mouseClick(designed<QPushButton>(f, "helpbutt"), Qt::LeftButton);
-    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kLightYellow);
-    QCOMPARE(look::background(designed<QPushButton>(f, "cadentorbutt")), look::kButtonFace);
-    QCOMPARE(look::background(designed<QPushButton>(f, "hintsbutt")), look::kButtonFace);
-    const QString instructions = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
+    QTest::mouseClick(child<QPushButton>(f, "instructionsButton"), Qt::LeftButton);
+    QCOMPARE(look::background(child<QPushButton>(f, "instructionsButton")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(f, "aboutButton")), look::kButtonFace);
+    QCOMPARE(look::background(child<QPushButton>(f, "howToBuyButton")), look::kButtonFace);
+    const QString instructions = child<QPlainTextEdit>(f, "pageText")->toPlainText();
     QVERIFY(instructions.startsWith(QStringLiteral("GRE Instructions")));
     QVERIFY(instructions.contains(QStringLiteral("\"HOT:\"")));
     QVERIFY(instructions.contains(QStringLiteral("CLOCK : TIME")));
@@ -101,17 +101,17 @@ void TestIntro::howToBuyPageForGmatQuantFirstTest()
 {
     w_ = std::make_unique<Windows>(*s_, *fake_, BuildConfig{SectionKind::GmatQuant, 1});
     IntroWindow &f = intro();
-    QVERIFY(designed<QPushButton>(f, "hintsbutt")->isVisible());
-    QTest::mouseClick(designed<QPushButton>(f, "hintsbutt"), Qt::LeftButton);
-    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().startsWith(QStringLiteral("There are two options:")));
-    QCOMPARE(look::background(designed<QPushButton>(f, "hintsbutt")), look::kLightYellow);
-    QCOMPARE(look::background(designed<QPushButton>(f, "helpbutt")), look::kButtonFace);
-    QTest::mouseClick(designed<QPushButton>(f, "cadentorbutt"), Qt::LeftButton);
+    QVERIFY(child<QPushButton>(f, "howToBuyButton")->isVisible());
+    QTest::mouseClick(child<QPushButton>(f, "howToBuyButton"), Qt::LeftButton);
+    QVERIFY(child<QPlainTextEdit>(f, "pageText")->toPlainText().startsWith(QStringLiteral("There are two options:")));
+    QCOMPARE(look::background(child<QPushButton>(f, "howToBuyButton")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(f, "instructionsButton")), look::kButtonFace);
+    QTest::mouseClick(child<QPushButton>(f, "aboutButton"), Qt::LeftButton);
     QVERIFY(
-        designed<QPlainTextEdit>(f, "Text2")->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
-    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().contains(QStringLiteral("\"12.2\"")));
-    QTest::mouseClick(designed<QPushButton>(f, "helpbutt"), Qt::LeftButton);
-    QVERIFY(designed<QPlainTextEdit>(f, "Text2")
+        child<QPlainTextEdit>(f, "pageText")->toPlainText().startsWith(QStringLiteral("HOW THE GMAT CADENTOR WORKS")));
+    QVERIFY(child<QPlainTextEdit>(f, "pageText")->toPlainText().contains(QStringLiteral("\"12.2\"")));
+    QTest::mouseClick(child<QPushButton>(f, "instructionsButton"), Qt::LeftButton);
+    QVERIFY(child<QPlainTextEdit>(f, "pageText")
                 ->toPlainText()
                 .contains(QStringLiteral("GRAMMAR QUESTIONS (Verbal section):")));
 }
@@ -119,7 +119,7 @@ void TestIntro::howToBuyPageForGmatQuantFirstTest()
 void TestIntro::startWithoutTouchingTheOptions()
 {
     IntroWindow &f = intro();
-    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "startButton"), Qt::LeftButton);
     QCOMPARE(int(s_->TestRunning), 1);
     QVERIFY(!f.isVisible());
     QVERIFY(w_->hasSectionWindow());
@@ -131,10 +131,10 @@ void TestIntro::startWithoutTouchingTheOptions()
 void TestIntro::lastLevelChosenIsStarted()
 {
     IntroWindow &f = intro();
-    QTest::mouseClick(designed<QRadioButton>(f, "high"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(f, "highLevel"), Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 100);
-    QTest::mouseClick(designed<QRadioButton>(f, "low"), Qt::LeftButton);
-    QTest::mouseClick(designed<QPushButton>(f, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(f, "lowLevel"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "startButton"), Qt::LeftButton);
     QCOMPARE(int(s_->PaceSchedule[1]), 105);
     QCOMPARE(s_->SectionName, QStringLiteral("GRE-Quantitative"));
 }
@@ -143,7 +143,7 @@ void TestIntro::reviewAnsweredNoChangesNothing()
 {
     IntroWindow &f = intro();
     fake_->answerNext(Platform::kNo);
-    QTest::mouseClick(designed<QPushButton>(f, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "reviewButton"), Qt::LeftButton);
     QCOMPARE(fake_->boxes.size(), std::size_t(1));
     QCOMPARE(fake_->boxes[0].text,
              QStringLiteral("Have you saved a test? Do not press 'yes' if you have not saved a test!"));
@@ -173,29 +173,30 @@ void TestIntro::designOfTheControls_data()
     QTest::addColumn<uint>("background");
 
     const uint face = look::kButtonFace;
-    QTest::newRow("helpbutt") << "helpbutt"
-                              << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
-    QTest::newRow("cadentorbutt") << "cadentorbutt"
-                                  << "About the Test Cadentor" << QRect(240, 960, 1815, 375) << face;
-    QTest::newRow("hintsbutt") << "hintsbutt"
-                               << "How to buy" << QRect(240, 1440, 1815, 375) << face;
-    QTest::newRow("Command4") << "Command4"
-                              << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
-    QTest::newRow("Command1") << "Command1"
-                              << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
-    QTest::newRow("high") << "high"
-                          << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
-    QTest::newRow("medium") << "medium"
-                            << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
-    QTest::newRow("low") << "low"
-                         << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
-    QTest::newRow("Label3") << "Label3"
-                            << "Set your skill level for the Test Cadentor  (see above- About Test Cadentor for more "
-                               "information). This does not adjust the skill level of the test, only the Test "
-                               "Cadentor's speed."
-                            << QRect(120, 3720, 2655, 1095) << face;
-    QTest::newRow("Label1") << "Label1"
-                            << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375) << face;
+    QTest::newRow("instructionsButton") << "instructionsButton"
+                                        << "Instructions" << QRect(240, 480, 1815, 375) << uint(0x80FFFF);
+    QTest::newRow("aboutButton") << "aboutButton"
+                                 << "About the Test Cadentor" << QRect(240, 960, 1815, 375) << face;
+    QTest::newRow("howToBuyButton") << "howToBuyButton"
+                                    << "How to buy" << QRect(240, 1440, 1815, 375) << face;
+    QTest::newRow("startButton") << "startButton"
+                                 << "Press to Start" << QRect(240, 2280, 1815, 735) << uint(0x80FF80);
+    QTest::newRow("reviewButton") << "reviewButton"
+                                  << "Review Prior Test" << QRect(240, 3120, 1815, 495) << uint(0x8080FF);
+    QTest::newRow("highLevel") << "highLevel"
+                               << "High (>84 Percentile)" << QRect(120, 4680, 2655, 315) << face;
+    QTest::newRow("mediumLevel") << "mediumLevel"
+                                 << "Medium (50-84 Percentile)" << QRect(120, 5040, 2655, 315) << face;
+    QTest::newRow("lowLevel") << "lowLevel"
+                              << "Low Scorer (<50 Percentile)" << QRect(120, 5400, 2655, 315) << face;
+    QTest::newRow("levelNote")
+        << "levelNote"
+        << "Set your skill level for the Test Cadentor  (see above- About Test Cadentor for more "
+           "information). This does not adjust the skill level of the test, only the Test "
+           "Cadentor's speed."
+        << QRect(120, 3720, 2655, 1095) << face;
+    QTest::newRow("titleLabel") << "titleLabel"
+                                << "GRE-Math Section Test 1 : V. 8.1 12/01" << QRect(120, 0, 6855, 375) << face;
 }
 
 void TestIntro::designOfTheControls()
@@ -207,8 +208,8 @@ void TestIntro::designOfTheControls()
     IntroWindow &f = intro();
     QCOMPARE(f.windowTitle(), QStringLiteral("GMAT/GRE INTRODUCTION"));
     QCOMPARE(look::background(&f), 0xE0E0E0u);
-    QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "Text2")), QRect(2760, 480, 6135, 5415));
-    QWidget *control = designed(f, name);
+    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "pageText")), QRect(2760, 480, 6135, 5415));
+    QWidget *control = child(f, name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), caption);
     QCOMPARE(onWindow(control), place);

@@ -1,5 +1,6 @@
 #include "support/key_presses.h"
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/review/explanations.h"
@@ -141,14 +142,13 @@ void TestKeyboard::choiceKeys()
 
     KeyedSectionWindow f(question);
     const QString captions =
-        designed<QPushButton>(f.form(), "confirm")->text() + designed<QPushButton>(f.form(), "Nextquestion")->text();
+        child<QPushButton>(f.form(), "nextButton")->text() + child<QPushButton>(f.form(), "confirmButton")->text();
     f.press(keys);
     QCOMPARE(f.s.Answers[std::size_t(question)].value(), chosen);
     QCOMPARE(f.checkedCircle(), chosen > 0 ? chosen : -1);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QVERIFY(!designed<QPushButton>(f.form(), "Nextquestion")->isEnabled());
-    QCOMPARE(designed<QPushButton>(f.form(), "confirm")->text()
-                 + designed<QPushButton>(f.form(), "Nextquestion")->text(),
+    QVERIFY(!child<QPushButton>(f.form(), "confirmButton")->isEnabled());
+    QCOMPARE(child<QPushButton>(f.form(), "nextButton")->text() + child<QPushButton>(f.form(), "confirmButton")->text(),
              captions);
     QCOMPARE(f.fake.boxes.size(), std::size_t(0));
 }
@@ -183,14 +183,14 @@ void TestKeyboard::answerSteps()
     KeyedSectionWindow f;
     for (const QString &key : keys.split(QLatin1Char(' '))) {
         if (key == QLatin1String("click-next"))
-            QTest::mouseClick(designed<QPushButton>(f.form(), "confirm"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(f.form(), "nextButton"), Qt::LeftButton);
         else
             f.press(key);
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
     QCOMPARE(f.s.Answers[2].value(), 0);
-    QCOMPARE(designed<QPushButton>(f.form(), "Nextquestion")->isEnabled(), confirmEnabled);
+    QCOMPARE(child<QPushButton>(f.form(), "confirmButton")->isEnabled(), confirmEnabled);
     QCOMPARE(f.boxesSaying(kRefused), refusals);
     QCOMPARE(f.fake.beeps, refusals);
 }
@@ -224,9 +224,9 @@ void TestKeyboard::commandKeys()
     f.fake.answerNext(Platform::kNo); // End Section's question: its default answer
     f.press(keys);
     QCOMPARE(f.boxTexts(), boxes);
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->isHidden(), timeHidden);
-    QCOMPARE(designed<SpokenLabel>(f.form(), "pace")->isHidden(), timeHidden);
-    QCOMPARE(!designed<QPlainTextEdit>(f.form(), "Text2")->isHidden(), helpShown);
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->isHidden(), timeHidden);
+    QCOMPARE(child<SpokenLabel>(f.form(), "paceLabel")->isHidden(), timeHidden);
+    QCOMPARE(!child<QPlainTextEdit>(f.form(), "helpText")->isHidden(), helpShown);
     QCOMPARE(f.s.TestRunning.value(), helpShown ? 0 : 1);
     QVERIFY(!f.answerPageShown());
 }
@@ -236,24 +236,24 @@ void TestKeyboard::keysNamedInTooltipsAndHelp()
     KeyedSectionWindow f;
     SectionWindow &form = f.form();
     const QList<std::pair<QAbstractButton *, QString>> tips = {
-        {designed<QRadioButton>(form, "a"), "Choice A (key: A or 1)"},
-        {designed<QRadioButton>(form, "E"), "Choice E (key: E or 5)"},
-        {designed<QPushButton>(form, "confirm"), "Press to choose an answer then press confirm (key: N)"},
-        {designed<QPushButton>(form, "Nextquestion"), "Press to confirm your answer (key: Enter)"},
-        {designed<QPushButton>(form, "pause"), "Press to Pause, press again to re-start (key: P)"},
-        {designed<QPushButton>(form, "Command2"), "Hide or Display time (key: T)"},
-        {designed<QPushButton>(form, "Command1"), "End section and go to review page (key: Ctrl+E)"},
-        {designed<QPushButton>(form, "helpbutt"), "Pause test and get help (key: F1 or H)"},
+        {child<QRadioButton>(form, "circleA"), "Choice A (key: A or 1)"},
+        {child<QRadioButton>(form, "circleE"), "Choice E (key: E or 5)"},
+        {child<QPushButton>(form, "nextButton"), "Press to choose an answer then press confirm (key: N)"},
+        {child<QPushButton>(form, "confirmButton"), "Press to confirm your answer (key: Enter)"},
+        {child<QPushButton>(form, "pauseButton"), "Press to Pause, press again to re-start (key: P)"},
+        {child<QPushButton>(form, "hideTimeButton"), "Hide or Display time (key: T)"},
+        {child<QPushButton>(form, "endSectionButton"), "End section and go to review page (key: Ctrl+E)"},
+        {child<QPushButton>(form, "helpButton"), "Pause test and get help (key: F1 or H)"},
     };
     for (const auto &[button, tip] : tips)
         QCOMPARE(button->toolTip(), tip);
     // The captions and places the candidate knows stay as they were.
-    QCOMPARE(designed<QPushButton>(form, "confirm")->text(), QStringLiteral("Next >>"));
-    QCOMPARE(designed<QPushButton>(form, "Nextquestion")->text(), QStringLiteral("Confirm"));
-    QCOMPARE(twips::rect(designed<QPushButton>(form, "Command2")), QRect(5400, 6120, 1215, 495));
+    QCOMPARE(child<QPushButton>(form, "nextButton")->text(), QStringLiteral("Next >>"));
+    QCOMPARE(child<QPushButton>(form, "confirmButton")->text(), QStringLiteral("Confirm"));
+    QCOMPARE(twips::rect(child<QPushButton>(form, "hideTimeButton")), QRect(5400, 6120, 1215, 495));
 
     f.press(QStringLiteral("F1"));
-    const QString help = shownText(designed<QPlainTextEdit>(form, "Text2"));
+    const QString help = shownText(child<QPlainTextEdit>(form, "helpText"));
     QVERIFY(help.contains(QStringLiteral("\n\nKEYBOARD\n\n")));
     QVERIFY(help.contains(QStringLiteral("A to E (or 1 to 5) choose an answer")));
     QVERIFY(help.contains(QStringLiteral("Ctrl+E ends the section")));
@@ -276,7 +276,7 @@ void TestKeyboard::wholeSectionThenExplanationByKeys()
     QVERIFY(activate(&page));
     QCOMPARE(page.focusWidget(), gridRow(page, 1).explainButton);
     pressKeys(&page, QStringLiteral("Down Return"));
-    QCOMPARE(designed<QPlainTextEdit>(page, "expq")->toPlainText(), asShown(explanations::text(f.s, 2)));
+    QCOMPARE(child<QPlainTextEdit>(page, "expq")->toPlainText(), asShown(explanations::text(f.s, 2)));
     QCOMPARE(page.currentRow(), 2);
 }
 
@@ -303,7 +303,7 @@ void TestKeyboard::gridRows()
     ShownAnswerPage f;
     AnswerPage &page = f.page();
     QVERIFY(activate(&page));
-    const QString first = designed<QPlainTextEdit>(page, "expq")->toPlainText();
+    const QString first = child<QPlainTextEdit>(page, "expq")->toPlainText();
     QList<QRect> places;
     for (int q = 1; q <= 28; ++q)
         places << gridRow(page, q).number->geometry();
@@ -311,7 +311,7 @@ void TestKeyboard::gridRows()
     pressKeys(&page, keys);
     QCOMPARE(page.currentRow(), current);
     QCOMPARE(page.focusWidget(), gridRow(page, current).explainButton);
-    QCOMPARE(designed<QPlainTextEdit>(page, "expq")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(page, "expq")->toPlainText(),
              explained ? asShown(explanations::text(f.s, explained)) : first);
     // The mark: the current row's number alone on light yellow; nothing moved.
     for (int q = 1; q <= 28; ++q) {
@@ -356,11 +356,11 @@ void TestKeyboard::answerPageCommands()
     for (std::size_t i = before; i < f.fake.boxes.size(); ++i)
         shown << f.fake.boxes[i].text;
     QCOMPARE(shown, boxes);
-    QCOMPARE(designed<QPushButton>(page, "Command3")->text(),
+    QCOMPARE(child<QPushButton>(page, "Command3")->text(),
              effect == "saved" ? QStringLiteral("Test Saved") : QStringLiteral("Save Test"));
     QCOMPARE(f.windows->hasPrintWindow(), effect == "print window");
     QCOMPARE(f.fake.printed.size(), std::size_t(effect == "printed" ? 1 : 0));
-    QCOMPARE(designed<QPlainTextEdit>(page, "Text2")->isHidden(), effect == "help cleared");
+    QCOMPARE(child<QPlainTextEdit>(page, "Text2")->isHidden(), effect == "help cleared");
     QCOMPARE(f.fake.ends, 0);
     QVERIFY(page.isVisible());
 }
@@ -387,8 +387,8 @@ void TestKeyboard::introKeys()
     auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
-    QCOMPARE(designed<QPushButton>(intro, "Command4")->toolTip(), QStringLiteral("Start the timed section (key: S)"));
-    QCOMPARE(designed<QPushButton>(intro, "Command1")->toolTip(), QStringLiteral("Review a test you saved (key: R)"));
+    QCOMPARE(child<QPushButton>(intro, "startButton")->toolTip(), QStringLiteral("Start the timed section (key: S)"));
+    QCOMPARE(child<QPushButton>(intro, "reviewButton")->toolTip(), QStringLiteral("Review a test you saved (key: R)"));
 
     fake.answerNext(Platform::kNo);
     pressKeys(&intro, keys);
@@ -411,18 +411,18 @@ void TestKeyboard::introTabReachesStartAndReview()
     auto &[s, fake, w] = run;
     IntroWindow &intro = w.introWindow();
     QVERIFY(activate(&intro));
-    QCOMPARE(intro.focusWidget(), designed<QRadioButton>(intro, "medium"));
+    QCOMPARE(intro.focusWidget(), child<QRadioButton>(intro, "mediumLevel"));
 
     QList<QWidget *> visited;
-    for (int i = 0; i < 12 && !visited.contains(designed<QPushButton>(intro, "Command1")); ++i) {
+    for (int i = 0; i < 12 && !visited.contains(child<QPushButton>(intro, "reviewButton")); ++i) {
         pressKey(&intro, QStringLiteral("Tab"));
         visited << intro.focusWidget();
     }
-    QVERIFY(visited.contains(designed<QPushButton>(intro, "Command4")));
-    QVERIFY(visited.contains(designed<QPushButton>(intro, "Command1")));
-    QVERIFY(visited.indexOf(designed<QPushButton>(intro, "Command4"))
-            < visited.indexOf(designed<QPushButton>(intro, "Command1")));
-    QVERIFY(designed<QRadioButton>(intro, "medium")->isChecked());
+    QVERIFY(visited.contains(child<QPushButton>(intro, "startButton")));
+    QVERIFY(visited.contains(child<QPushButton>(intro, "reviewButton")));
+    QVERIFY(visited.indexOf(child<QPushButton>(intro, "startButton"))
+            < visited.indexOf(child<QPushButton>(intro, "reviewButton")));
+    QVERIFY(child<QRadioButton>(intro, "mediumLevel")->isChecked());
     QCOMPARE(int(s.PaceSchedule[1]), 110); // Medium
 
     // Space presses the button in focus: Review's question.

@@ -2,6 +2,7 @@
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/topic.h"
@@ -287,7 +288,7 @@ void TestPacingWindow::edgeRecordsDraw()
     QVERIFY(window.isVisible());
     const review::PacingReplay &r = window.replay();
     QCOMPARE(r.endSecond, endSecond);
-    QCOMPARE(designed(window, "chart")->accessibleDescription(), r.inWords);
+    QCOMPARE(child(window, "chart")->accessibleDescription(), r.inWords);
 
     const QImage image = render(r);
     const pacingchart::Frames f = pacingchart::frames(r);
@@ -320,7 +321,7 @@ void TestPacingWindow::edgeRecordsDraw()
     QTEST(pixelsOf(image, f.pathPlot, pacingchart::kCandidateColour) > 0, "anyRight");
     QTEST(pixelsOf(image, f.pathPlot, pacingchart::kWrongColour) > 0, "anyWrong");
     // The window paints the same picture at its own size.
-    QVERIFY(!designed(window, "chart")->grab().toImage().isNull());
+    QVERIFY(!child(window, "chart")->grab().toImage().isNull());
 }
 
 // The whole report: page 1 the header and every question, page 2 the
@@ -333,7 +334,7 @@ void TestPacingWindow::reportPdfHasItsPagesWordsAndRows()
     const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
     Shown shown(SkillLevel::Medium, SectionEnd::EndedEarly, kPattern.left(20), patternTimes().mid(0, 20), 2400);
     shown.fake.savePaths.push_back(pdf);
-    designed<QPushButton>(shown.window(), "savePdfButton")->click();
+    child<QPushButton>(shown.window(), "savePdfButton")->click();
 
     const report::AttemptReport &report = shown.window().report();
     QCOMPARE(shown.fake.saveDialogs.size(), std::size_t(1));
@@ -398,7 +399,7 @@ void TestPacingWindow::csvFollowsTheRecord()
     const QString csv = folder.filePath(QStringLiteral("path.csv"));
     Shown shown(SkillLevel::Medium, SectionEnd::EndedEarly, kPattern.left(12), patternTimes().mid(0, 12), 1500);
     shown.fake.savePaths.push_back(csv);
-    designed<QPushButton>(shown.window(), "exportCsvButton")->click();
+    child<QPushButton>(shown.window(), "exportCsvButton")->click();
     QCOMPARE(QFileInfo(shown.fake.saveDialogs[0].suggestedPath).fileName(),
              shown.window().report().fileStem + QStringLiteral(".csv"));
 
@@ -444,15 +445,15 @@ void TestPacingWindow::cancelledDialogWritesNothing()
 {
     const QTemporaryDir folder;
     Shown shown(SkillLevel::Low, SectionEnd::Finished, kPattern, patternTimes());
-    designed<QPushButton>(shown.window(), "savePdfButton")->click();
-    designed<QPushButton>(shown.window(), "exportCsvButton")->click();
+    child<QPushButton>(shown.window(), "savePdfButton")->click();
+    child<QPushButton>(shown.window(), "exportCsvButton")->click();
     QCOMPARE(shown.fake.saveDialogs.size(), std::size_t(2));
     QVERIFY(shown.fake.boxes.empty());
 
     // A file that cannot be made is told, once, with its path.
     const QString blocked = folder.filePath(QStringLiteral("no-such-folder/chart.pdf"));
     shown.fake.savePaths.push_back(blocked);
-    designed<QPushButton>(shown.window(), "savePdfButton")->click();
+    child<QPushButton>(shown.window(), "savePdfButton")->click();
     QCOMPARE(shown.fake.boxes.size(), std::size_t(1));
     QVERIFY(shown.fake.boxes[0].text.contains(blocked));
     QVERIFY(!QFile::exists(blocked));
@@ -462,7 +463,7 @@ void TestPacingWindow::cancelledDialogWritesNothing()
 void TestPacingWindow::printsOnTheDefaultPrinter()
 {
     Shown shown(SkillLevel::High, SectionEnd::Finished, kPattern, patternTimes());
-    designed<QPushButton>(shown.window(), "printButton")->click();
+    child<QPushButton>(shown.window(), "printButton")->click();
     QVERIFY(shown.fake.printed.empty());
     QCOMPARE(shown.fake.printedPdfs.size(), std::size_t(1));
     const FakePlatform::PrintedPdf &job = shown.fake.printedPdfs[0];
@@ -477,7 +478,7 @@ void TestPacingWindow::printsOnTheDefaultPrinter()
     }
 
     shown.fake.printFails = true;
-    designed<QPushButton>(shown.window(), "printButton")->click();
+    child<QPushButton>(shown.window(), "printButton")->click();
     QCOMPARE(shown.fake.boxes.size(), std::size_t(1));
     QCOMPARE(shown.fake.boxes[0].text, QStringLiteral("Nothing was printed: ") + shown.fake.printError);
 }
@@ -508,7 +509,7 @@ void TestPacingWindow::endingFromTheSectionWindow()
     }
     if (endSection) {
         f.fake.answerNext(Platform::kYes);
-        designed<QPushButton>(f.form(), "Command1")->click();
+        child<QPushButton>(f.form(), "endSectionButton")->click();
     } else if (answered < 28) {
         f.runFor(2700, 30);
     }
@@ -540,7 +541,7 @@ void TestPacingWindow::afterAReviewOfAPriorTest()
     w.splash()->closeTimerElapsed();
     QCOMPARE(w.facts.level, std::optional(SkillLevel::Medium)); // in force on the intro window
     fake.answerNext(Platform::kYes);
-    QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(w.introWindow(), "reviewButton"), Qt::LeftButton);
     QVERIFY(w.answerPage().isVisible());
     QTest::mouseClick(w.answerPage().findChild<QPushButton *>(QStringLiteral("pacingButton")), Qt::LeftButton);
 

@@ -2,6 +2,7 @@
 #include "support/page_snapshot.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_content.h"
@@ -82,7 +83,7 @@ struct IntroRun {
                                                  const std::function<void(int, const bank::Item &)> &onShown = {})
     {
         QList<const bank::Item *> shown{nullptr};
-        QTest::mouseClick(designed<QPushButton>(intro(), "Command4"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(intro(), "startButton"), Qt::LeftButton);
         SectionWindow &form = windows->sectionWindow();
         form.tick(); // starts the clock, fills the bank
         for (int q = 1; q <= 28; ++q) {
@@ -98,8 +99,8 @@ struct IntroRun {
                 form.tick();
             }
             QTest::mouseClick(circle(form, choiceFor(q, item->key)), Qt::LeftButton);
-            QTest::mouseClick(designed<QPushButton>(form, "confirm"), Qt::LeftButton);
-            QTest::mouseClick(designed<QPushButton>(form, "Nextquestion"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(form, "nextButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(form, "confirmButton"), Qt::LeftButton);
         }
         return shown;
     }
@@ -107,7 +108,7 @@ struct IntroRun {
     void review()
     {
         fake.answerNext(Platform::kYes);
-        QTest::mouseClick(designed<QPushButton>(intro(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(intro(), "reviewButton"), Qt::LeftButton);
     }
 };
 
@@ -115,7 +116,7 @@ struct IntroRun {
 // comparison.
 QString shownStem(SectionWindow &form, int q)
 {
-    return shownText(designed<QPlainTextEdit>(form, q % 8 == 0 ? "questiontext2" : "Questiontext"));
+    return shownText(child<QPlainTextEdit>(form, q % 8 == 0 ? "comparisonStemBox" : "stemBox"));
 }
 
 // Every row of the page shows the key of the test's own item, and its
@@ -129,7 +130,7 @@ void checkRowsShowTheItems(AnswerPage &page, const QList<const bank::Item *> &it
         QCOMPARE(row.yourAnswer->text(), letter(choiceFor(q, item->key)));
         QTest::mouseClick(row.explainButton, Qt::LeftButton);
         const QString explanation = item->explanation.compose(s.BlankLine, s.LineBreak).simplified();
-        QVERIFY2(designed<QPlainTextEdit>(page, "expq")->toPlainText().simplified().contains(explanation),
+        QVERIFY2(child<QPlainTextEdit>(page, "expq")->toPlainText().simplified().contains(explanation),
                  qPrintable(QStringLiteral("question %1").arg(q)));
     }
 }
@@ -191,7 +192,7 @@ void TestPracticeTests::wholeSectionByClicks()
     QFETCH(int, testNumber);
     QFETCH(QString, scoreBox);
     IntroRun run(testNumber);
-    QCOMPARE(designed<QLabel>(run.intro(), "Label1")->text(),
+    QCOMPARE(child<QLabel>(run.intro(), "titleLabel")->text(),
              QStringLiteral("GRE-Math Section Test %1 : V. 8.1 12/01").arg(testNumber));
 
     QSet<int> setsUsed;
@@ -212,7 +213,7 @@ void TestPracticeTests::wholeSectionByClicks()
     QVERIFY(run.windows->sectionWindow().isHidden());
     QVERIFY(run.windows->hasAnswerPage() && run.page().isVisible());
     AnswerPage &page = run.page();
-    QCOMPARE(designed<QPlainTextEdit>(page, "Text1")->toPlainText(), scoreBox);
+    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), scoreBox);
     checkRowsShowTheItems(page, items, run.s);
 
     HistoryStore store(run.windows->historyPath());
@@ -245,7 +246,7 @@ void TestPracticeTests::saveAndReviewKeepEachTestsFile()
         IntroRun first(1);
         first.answerWholeSection(1);
         firstPage = pageOf(&first.page());
-        QTest::mouseClick(designed<QPushButton>(first.page(), "Command3"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first.page(), "Command3"), Qt::LeftButton);
     }
     const QByteArray firstBytes = fixtures::readAll(firstFile);
     QVERIFY(!firstBytes.isEmpty());
@@ -257,8 +258,8 @@ void TestPracticeTests::saveAndReviewKeepEachTestsFile()
         items = live.answerWholeSection(testNumber);
         QCOMPARE(items.size(), 29);
         pageAtEnd = pageOf(&live.page());
-        QTest::mouseClick(designed<QPushButton>(live.page(), "Command3"), Qt::LeftButton);
-        QCOMPARE(designed<QPushButton>(live.page(), "Command3")->text(), QStringLiteral("Test Saved"));
+        QTest::mouseClick(child<QPushButton>(live.page(), "Command3"), Qt::LeftButton);
+        QCOMPARE(child<QPushButton>(live.page(), "Command3")->text(), QStringLiteral("Test Saved"));
     }
     QVERIFY(QFileInfo::exists(ownFile));
     QCOMPARE(fixtures::readAll(firstFile), firstBytes);
@@ -305,7 +306,7 @@ void TestPracticeTests::reportPdfWritesTheNotation()
     PacingWindow &window = run.windows->pacingWindow();
     const QString saved = folder.filePath(QStringLiteral("report.pdf"));
     run.fake.savePaths.push_back(saved);
-    designed<QPushButton>(window, "savePdfButton")->click();
+    child<QPushButton>(window, "savePdfButton")->click();
     const QString savedText = toolOutput(QStringLiteral("pdftotext"), {saved, QStringLiteral("-")});
     QVERIFY2(savedText.contains(QStringLiteral("GRE Math, test %1").arg(testNumber)), qPrintable(savedText));
 

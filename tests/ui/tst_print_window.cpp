@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/pixel_counts.h"
 #include "support/saved_fixtures.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
@@ -67,17 +68,17 @@ void TestPrintWindow::design()
     QCOMPARE(twips::rect(&f), QRect(0, 0, 9405, 8565));
     QCOMPARE(f.size(), QSize(627, 571));
     QCOMPARE(look::background(&f), look::kWhite);
-    QVERIFY(designed<QPlainTextEdit>(f, "Text1")->isHidden());
-    QCOMPARE(designed<QPlainTextEdit>(f, "Text1")->toPlainText(), QStringLiteral("Text1"));
-    QCOMPARE(twips::rect(designed<QPlainTextEdit>(f, "Text1")), QRect(120, 0, 9195, 8535));
-    QCOMPARE(designed<QPlainTextEdit>(f, "Text1")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(child<QPlainTextEdit>(f, "printText")->isHidden());
+    QCOMPARE(child<QPlainTextEdit>(f, "printText")->toPlainText(), QStringLiteral("Text1"));
+    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "printText")), QRect(120, 0, 9195, 8535));
+    QCOMPARE(child<QPlainTextEdit>(f, "printText")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const struct {
         QPushButton *button;
         const char *caption;
         unsigned color;
         int top;
-    } buttons[] = {{designed<QPushButton>(f, "Command1"), "Is printer ready?", look::kLightGreen, 2400},
-                   {designed<QPushButton>(f, "Command2"), "Cancel printing", look::kLightRed, 3360}};
+    } buttons[] = {{child<QPushButton>(f, "printButton"), "Is printer ready?", look::kLightGreen, 2400},
+                   {child<QPushButton>(f, "cancelButton"), "Cancel printing", look::kLightRed, 3360}};
     for (const auto &b : buttons) {
         QCOMPARE(b.button->text(), QLatin1String(b.caption));
         QCOMPARE(look::background(b.button), b.color);
@@ -111,7 +112,7 @@ void TestPrintWindow::buttonsStayInsideTheWindow()
     Page p(screen);
     QCOMPARE(int(p.s.ScreenWidth), screen);
     PrintWindow &f = p.f4();
-    for (QPushButton *b : {designed<QPushButton>(f, "Command1"), designed<QPushButton>(f, "Command2")}) {
+    for (QPushButton *b : {child<QPushButton>(f, "printButton"), child<QPushButton>(f, "cancelButton")}) {
         QCOMPARE(twips::rect(b).left(), left);
         QVERIFY(b->geometry().right() < f.width());
     }
@@ -141,29 +142,29 @@ void TestPrintWindow::printTextArea()
     if (explanation)
         page.showExplanation(explanation);
     if (clearHelp)
-        QTest::mouseClick(designed<QPushButton>(page, "Command2"), Qt::LeftButton);
-    const QString expected = printsHelp ? designed<QPlainTextEdit>(page, "Text2")->toPlainText()
-                                        : designed<QPlainTextEdit>(page, "expq")->toPlainText();
+        QTest::mouseClick(child<QPushButton>(page, "Command2"), Qt::LeftButton);
+    const QString expected = printsHelp ? child<QPlainTextEdit>(page, "Text2")->toPlainText()
+                                        : child<QPlainTextEdit>(page, "expq")->toPlainText();
     QVERIFY(!expected.isEmpty());
 
-    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
     QCOMPARE(p.s.PrintText, expected);
     PrintWindow &f = p.f4();
     QVERIFY(f.isVisible());
     QVERIFY(page.isVisible()); // not modal: the page stays
-    QCOMPARE(designed<QPlainTextEdit>(f, "Text1")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(f, "printText")->toPlainText(),
              QStringLiteral("Text1")); // takes the text only when printing
 
-    QTest::mouseClick(designed<QPushButton>(f, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "printButton"), Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     const QImage printed = p.fake.printed.front();
     QCOMPARE(printed.size(), f.size() * printed.devicePixelRatio());
-    QCOMPARE(designed<QPlainTextEdit>(f, "Text1")->toPlainText(), expected);
+    QCOMPARE(child<QPlainTextEdit>(f, "printText")->toPlainText(), expected);
     QCOMPARE(tinted(printed, Tint::Green), 0);
     QCOMPARE(tinted(printed, Tint::Red), 0);
     QVERIFY(darkPixels(printed) > 200); // the text
-    QVERIFY(designed<QPlainTextEdit>(f, "Text1")->isHidden());
-    QVERIFY(!designed<QPushButton>(f, "Command1")->isHidden() && !designed<QPushButton>(f, "Command2")->isHidden());
+    QVERIFY(child<QPlainTextEdit>(f, "printText")->isHidden());
+    QVERIFY(!child<QPushButton>(f, "printButton")->isHidden() && !child<QPushButton>(f, "cancelButton")->isHidden());
     QVERIFY(!f.isVisible());
     QVERIFY(page.isVisible());
     QVERIFY(p.fake.boxes.size() == 1); // only the page's own notice
@@ -173,34 +174,34 @@ void TestPrintWindow::newerTextReplacesTheOlderWhileOpen()
 {
     Page p;
     AnswerPage &page = p.f3();
-    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, designed<QPlainTextEdit>(page, "Text2")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "Text2")->toPlainText());
     page.showExplanation(3);
-    QTest::mouseClick(designed<QPushButton>(page, "Command4"), Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, designed<QPlainTextEdit>(page, "expq")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "expq")->toPlainText());
     QVERIFY(p.f4().isVisible());
-    QTest::mouseClick(designed<QPushButton>(p.f4(), "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f4(), "printButton"), Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
-    QCOMPARE(designed<QPlainTextEdit>(p.f4(), "Text1")->toPlainText(),
-             designed<QPlainTextEdit>(page, "expq")->toPlainText());
+    QCOMPARE(child<QPlainTextEdit>(p.f4(), "printText")->toPlainText(),
+             child<QPlainTextEdit>(page, "expq")->toPlainText());
 }
 
 void TestPrintWindow::cancelPrintsNothing()
 {
     Page p;
-    QTest::mouseClick(designed<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
-    QTest::mouseClick(designed<QPushButton>(p.f4(), "Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f4(), "cancelButton"), Qt::LeftButton);
     QVERIFY(p.fake.printed.empty());
     QVERIFY(!p.f4().isVisible());
     QVERIFY(p.f3().isVisible());
-    QCOMPARE(designed<QPlainTextEdit>(p.f4(), "Text1")->toPlainText(), QStringLiteral("Text1"));
+    QCOMPARE(child<QPlainTextEdit>(p.f4(), "printText")->toPlainText(), QStringLiteral("Text1"));
 }
 
 void TestPrintWindow::printScreenPrintsThePageAsShown()
 {
     Page p;
     AnswerPage &page = p.f3();
-    QTest::mouseClick(designed<QPushButton>(page, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "Command5"), Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     const QImage printed = p.fake.printed.front();
     QCOMPARE(printed.size(), page.size() * printed.devicePixelRatio());
@@ -215,19 +216,19 @@ void TestPrintWindow::failedPrintSaysWhy()
         QStringLiteral("The printer \"office\" did not take the print job (Printer not accepting jobs).");
     const QString said = QStringLiteral("Nothing was printed: %1").arg(p.fake.printError);
 
-    QTest::mouseClick(designed<QPushButton>(p.f3(), "Command5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "Command5"), Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
     QCOMPARE(p.fake.boxes.back().title, QStringLiteral("Print"));
     QCOMPARE(p.fake.boxes.back().style, Platform::BoxStyle::Information);
 
-    QTest::mouseClick(designed<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
     PrintWindow &f = p.f4();
-    QTest::mouseClick(designed<QPushButton>(f, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "printButton"), Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
     // The window stays for another try once the printer is ready.
     QVERIFY(f.isVisible());
-    QVERIFY(designed<QPlainTextEdit>(f, "Text1")->isHidden());
-    QVERIFY(!designed<QPushButton>(f, "Command1")->isHidden() && !designed<QPushButton>(f, "Command2")->isHidden());
+    QVERIFY(child<QPlainTextEdit>(f, "printText")->isHidden());
+    QVERIFY(!child<QPushButton>(f, "printButton")->isHidden() && !child<QPushButton>(f, "cancelButton")->isHidden());
     QVERIFY(p.fake.printed.empty());
 }
 
@@ -236,16 +237,16 @@ void TestPrintWindow::failedPrintSaysWhy()
 void TestPrintWindow::closedPrintWindowIsMadeAgain()
 {
     Page p(12000);
-    QTest::mouseClick(designed<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
-    QCOMPARE(twips::rect(designed<QPushButton>(p.f4(), "Command1")).left(), 5100);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QCOMPARE(twips::rect(child<QPushButton>(p.f4(), "printButton")).left(), 5100);
     p.f4().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.w.hasPrintWindow());
 
     p.s.ScreenWidth = 13500;
-    QTest::mouseClick(designed<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
     QVERIFY(p.w.hasPrintWindow() && p.f4().isVisible());
-    QCOMPARE(twips::rect(designed<QPushButton>(p.f4(), "Command1")).left(), 5850);
+    QCOMPARE(twips::rect(child<QPushButton>(p.f4(), "printButton")).left(), 5850);
 }
 
 CADENTOR_UI_TEST_MAIN(TestPrintWindow)

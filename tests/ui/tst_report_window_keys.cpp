@@ -2,6 +2,7 @@
 #include "support/key_presses.h"
 #include "support/played_section.h"
 #include "support/program_at_intro.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -62,13 +63,13 @@ struct Program : ProgramAtIntro {
     QWidget *open(const QString &title)
     {
         HistoryWindow &history = openHistory();
-        designed<QTableWidget>(history, "attemptsTable")->selectRow(0);
+        child<QTableWidget>(history, "attemptsTable")->selectRow(0);
         if (title == QLatin1String("Topics")) {
-            designed<QPushButton>(history, "topicsButton")->click();
+            child<QPushButton>(history, "topicsButton")->click();
             return &w.topicsWindow();
         }
         if (title == QLatin1String("Pacing and Path")) {
-            designed<QPushButton>(history, "openButton")->click();
+            child<QPushButton>(history, "openButton")->click();
             return &w.pacingWindow();
         }
         return &history;

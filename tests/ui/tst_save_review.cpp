@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
 #include "support/saved_fixtures.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
@@ -65,7 +66,7 @@ struct Run {
     void review(int answer)
     {
         fake.answerNext(answer);
-        QTest::mouseClick(designed<QPushButton>(w.introWindow(), "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(w.introWindow(), "reviewButton"), Qt::LeftButton);
     }
 
     // The end of a section: the section window's bank, then the answer page.

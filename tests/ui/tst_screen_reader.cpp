@@ -1,4 +1,5 @@
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/access/spoken.h"
@@ -63,7 +64,7 @@ void TestScreenReader::choiceCircles()
 void TestScreenReader::clockReadsTheTimeNotTheBlink()
 {
     SectionFixture f;
-    QLabel *clock = designed<SpokenLabel>(f.form(), "TIMELEFT");
+    QLabel *clock = child<SpokenLabel>(f.form(), "timeLeftLabel");
     f.showQuestion(1);
     QCOMPARE(read(clock, QAccessible::Name), QStringLiteral("Time left"));
     QCOMPARE(read(clock, QAccessible::Value), QStringLiteral("44 minutes"));
@@ -106,12 +107,12 @@ void TestScreenReader::pauseBannerReadsSteadily()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    designed<QPushButton>(form, "helpbutt")->click();
+    child<QPushButton>(form, "helpButton")->click();
     QSet<QString> captions;
     for (int i = 0; i < 8; ++i) { // blank on the even seconds of the time of day
         f.runFor(0.5, 0.5);
-        captions << designed<QLabel>(form, "pauseflash")->text();
-        QCOMPARE(read(designed<QLabel>(form, "pauseflash"), QAccessible::Name), QStringLiteral("test is paused"));
+        captions << child<QLabel>(form, "pauseBanner")->text();
+        QCOMPARE(read(child<QLabel>(form, "pauseBanner"), QAccessible::Name), QStringLiteral("test is paused"));
     }
     QCOMPARE(captions.size(), 2); // it blinked
 }
@@ -119,7 +120,7 @@ void TestScreenReader::pauseBannerReadsSteadily()
 void TestScreenReader::paceGuide()
 {
     SectionFixture f;
-    SpokenLabel *pace = designed<SpokenLabel>(f.form(), "pace");
+    SpokenLabel *pace = child<SpokenLabel>(f.form(), "paceLabel");
     f.showQuestion(1);
     QCOMPARE(read(pace, QAccessible::Name), QStringLiteral("Pace guide: question 1"));
     QCOMPARE(read(pace, QAccessible::Value), QStringLiteral("1.0"));
@@ -138,18 +139,21 @@ void TestScreenReader::everyControlNamedAndDescribed()
     QList<QWidget *> controls;
     const auto add = [&controls](const auto &window, std::initializer_list<const char *> names) {
         for (const char *name : names)
-            controls << designed(window, QLatin1String(name));
+            controls << child(window, QLatin1String(name));
     };
     add(form,
-        {"TIMELEFT", "pace", "Questiontext", "questiontext2", "rcbox", "confirm", "Nextquestion", "pause", "Command2",
-         "Command1", "helpbutt", "Text2", "pauseflash", "sectionname", "Questnum"});
+        {"timeLeftLabel", "paceLabel", "stemBox", "comparisonStemBox", "passageBox", "nextButton", "confirmButton",
+         "pauseButton", "hideTimeButton", "endSectionButton", "helpButton", "helpText", "pauseBanner",
+         "sectionNameLabel", "questionNumberLabel"});
     for (QRadioButton *circle : circleButtons(form))
         controls << circle;
     for (QPlainTextEdit *box : choiceBoxes(form))
         controls << box;
 
     IntroWindow &intro = f.windows->introWindow();
-    add(intro, {"Command4", "Command1", "helpbutt", "cadentorbutt", "hintsbutt", "high", "medium", "low", "Text2"});
+    add(intro,
+        {"startButton", "reviewButton", "instructionsButton", "aboutButton", "howToBuyButton", "highLevel",
+         "mediumLevel", "lowLevel", "pageText"});
 
     f.s.CurrentQuestion = 29;
     AnswerPage &page = f.windows->answerPage();
@@ -161,8 +165,8 @@ void TestScreenReader::everyControlNamedAndDescribed()
         QVERIFY2(!read(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!read(w, QAccessible::Description).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(read(designed<QPushButton>(form, "confirm"), QAccessible::Name), QStringLiteral("Next"));
-    QCOMPARE(read(designed<QPushButton>(page, "Command3"), QAccessible::Description),
+    QCOMPARE(read(child<QPushButton>(form, "nextButton"), QAccessible::Name), QStringLiteral("Next"));
+    QCOMPARE(read(child<QPushButton>(page, "Command3"), QAccessible::Description),
              QStringLiteral("Save this test to review it later (key: Ctrl+S)"));
 }
 

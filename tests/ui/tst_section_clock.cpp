@@ -1,4 +1,5 @@
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/section/pacing.h"
@@ -80,11 +81,11 @@ void TestSectionClock::pauseFlash()
     // stopped tick sets its caption from the clock.
     SectionFixture f(2, 1, 12000, SkillLevel::Medium, 36000.25);
     f.tick();
-    designed<QPushButton>(f.form(), "helpbutt")->click();
+    child<QPushButton>(f.form(), "helpButton")->click();
     f.fake.clock = clock;
     f.tick();
-    QCOMPARE(designed<QLabel>(f.form(), "pauseflash")->text(), caption);
-    QVERIFY(!designed<QLabel>(f.form(), "pauseflash")->isHidden());
+    QCOMPARE(child<QLabel>(f.form(), "pauseBanner")->text(), caption);
+    QVERIFY(!child<QLabel>(f.form(), "pauseBanner")->isHidden());
 }
 
 void TestSectionClock::paceFigure_data()
@@ -139,7 +140,7 @@ void TestSectionClock::expiresOnTime()
     f.tick();
     f.runFor(2697.0, 3.0); // every 3 s, past midnight for the late start
     QVERIFY(f.fake.boxes.empty());
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" "));
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" "));
     QVERIFY(!f.answerPageShown());
 
     f.fake.advance(0.01);
@@ -151,7 +152,7 @@ void TestSectionClock::expiresOnTime()
     QCOMPARE(f.s.TestRunning.value(), 0);
     QVERIFY(f.form().isHidden());
     QVERIFY(f.answerPageShown());
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 0: 01")); // keeps its last value
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 0: 01")); // keeps its last value
 
     f.runFor(10.0); // the hidden window's ticks end nothing again
     QCOMPARE(f.boxesSaying(QStringLiteral("Time has expired!")), 1);
@@ -167,20 +168,20 @@ void noInterruption(SectionFixture &, double) {}
 void pause(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    designed<QPushButton>(f.form(), "pause")->click();
+    child<QPushButton>(f.form(), "pauseButton")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 void help(SectionFixture &f, double seconds)
 {
-    designed<QPushButton>(f.form(), "helpbutt")->click();
+    child<QPushButton>(f.form(), "helpButton")->click();
     f.fake.advance(seconds);
     f.tick();
-    designed<QPushButton>(f.form(), "helpbutt")->click();
+    child<QPushButton>(f.form(), "helpButton")->click();
 }
 void endSectionNo(SectionFixture &f, double seconds)
 {
     f.fake.whileBoxOpen = [&f, seconds](const FakePlatform::Box &) { f.fake.advance(seconds); };
-    designed<QPushButton>(f.form(), "Command1")->click();
+    child<QPushButton>(f.form(), "endSectionButton")->click();
     f.fake.whileBoxOpen = nullptr;
 }
 void clockSet(SectionFixture &f, double seconds)

@@ -1,4 +1,5 @@
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/intro/help_page.h"
@@ -133,13 +134,13 @@ void TestSectionWindow::wholeGreMathSection()
         setsUsed.insert(item - q);
         QCOMPARE(f.s.BankIndex[q].value(), item);
         QVERIFY2(!f.s.QuestionText[item].isEmpty(), qPrintable(QString::number(item)));
-        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Questiontext")), asShown(f.s.QuestionText[item]));
-        QCOMPARE(shownText(designed<QPlainTextEdit>(form, "answerb")), asShown(f.s.ChoiceB[item]));
-        QCOMPARE(designed<QLabel>(form, "Questnum")->text(), QStringLiteral("Question %1 of  28").arg(q));
+        QCOMPARE(shownText(child<QPlainTextEdit>(form, "stemBox")), asShown(f.s.QuestionText[item]));
+        QCOMPARE(shownText(child<QPlainTextEdit>(form, "choiceBoxB")), asShown(f.s.ChoiceB[item]));
+        QCOMPARE(child<QLabel>(form, "questionNumberLabel")->text(), QStringLiteral("Question %1 of  28").arg(q));
         const bool comparison = q % 8 == 0;
-        QCOMPARE(!designed<QPlainTextEdit>(form, "questiontext2")->isHidden(), comparison);
+        QCOMPARE(!child<QPlainTextEdit>(form, "comparisonStemBox")->isHidden(), comparison);
         if (comparison)
-            QCOMPARE(shownText(designed<QPlainTextEdit>(form, "questiontext2")), asShown(f.s.QuestionText[item]));
+            QCOMPARE(shownText(child<QPlainTextEdit>(form, "comparisonStemBox")), asShown(f.s.QuestionText[item]));
 
         // Time on the question: a quarter second over a whole number, so the
         // recorded whole seconds differ from the plain difference at times.
@@ -217,7 +218,7 @@ void TestSectionWindow::endSection()
     if (titleBar)
         QVERIFY(!f.form().close()); // the window itself never closes
     else
-        designed<QPushButton>(f.form(), "Command1")->click();
+        child<QPushButton>(f.form(), "endSectionButton")->click();
     f.fake.whileBoxOpen = nullptr;
 
     QCOMPARE(f.fake.boxes.front().text, kEndSection);
@@ -262,12 +263,12 @@ struct Interleaving {
     }
     void pressEverything()
     {
-        designed<QPushButton>(form, "Command1")->click();
-        designed<QPushButton>(form, "pause")->click();
-        designed<QPushButton>(form, "helpbutt")->click();
-        designed<QRadioButton>(form, "C")->click();
-        designed<QPushButton>(form, "confirm")->click();
-        designed<QPushButton>(form, "Nextquestion")->click();
+        child<QPushButton>(form, "endSectionButton")->click();
+        child<QPushButton>(form, "pauseButton")->click();
+        child<QPushButton>(form, "helpButton")->click();
+        child<QRadioButton>(form, "circleC")->click();
+        child<QPushButton>(form, "nextButton")->click();
+        child<QPushButton>(form, "confirmButton")->click();
     }
     // The ending closes the box it happened in before it goes on: nothing
     // stands in front of the answer page, which takes a click at once.
@@ -276,9 +277,9 @@ struct Interleaving {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
         AnswerPage &page = f.windows->answerPage();
-        const bool helpShown = !designed<QPlainTextEdit>(page, "Text2")->isHidden();
-        designed<QPushButton>(page, "Command2")->click();
-        QCOMPARE(!designed<QPlainTextEdit>(page, "Text2")->isHidden(), !helpShown);
+        const bool helpShown = !child<QPlainTextEdit>(page, "Text2")->isHidden();
+        child<QPushButton>(page, "Command2")->click();
+        QCOMPARE(!child<QPlainTextEdit>(page, "Text2")->isHidden(), !helpShown);
     }
     void insideBox(const FakePlatform::Box &box)
     {
@@ -319,7 +320,7 @@ void TestSectionWindow::timeRunsOutInEndSectionBox()
     QFETCH(int, reply);
     Interleaving run;
     run.f.fake.answerNext(reply);
-    designed<QPushButton>(run.form, "Command1")->click();
+    child<QPushButton>(run.form, "endSectionButton")->click();
     run.check({kEndSection, kExpired}, true);
 }
 
@@ -334,8 +335,8 @@ void TestSectionWindow::ticksWhileTimeOutBoxIsOpen()
 void TestSectionWindow::timeRunsOutInConfirmRefusal()
 {
     Interleaving run;
-    designed<QPushButton>(run.form, "Nextquestion")->setEnabled(true);
-    designed<QPushButton>(run.form, "Nextquestion")->click();
+    child<QPushButton>(run.form, "confirmButton")->setEnabled(true);
+    child<QPushButton>(run.form, "confirmButton")->click();
     run.check({kRefused, kExpired}, true);
 }
 
@@ -356,11 +357,11 @@ void TestSectionWindow::ticksAndClicksWhilePauseBoxIsOpen()
 {
     Interleaving run;
     const double before = run.f.s.ElapsedSeconds;
-    designed<QPushButton>(run.form, "pause")->click();
+    child<QPushButton>(run.form, "pauseButton")->click();
     run.f.fake.whileBoxOpen = nullptr;
     run.f.tick();
     QCOMPARE(run.f.s.ElapsedSeconds.value(), before);                 // the pause did not count
-    QVERIFY(designed<QPlainTextEdit>(run.form, "Text2")->isHidden()); // Help was not pressed
+    QVERIFY(child<QPlainTextEdit>(run.form, "helpText")->isHidden()); // Help was not pressed
     QCOMPARE(run.f.s.Answers[1].value(), 0);                          // nor a circle
     run.check({kPaused}, false);
 }
@@ -391,16 +392,16 @@ void TestSectionWindow::answerButtons()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
-    QVERIFY(!designed<QPushButton>(form, "Nextquestion")->isEnabled());
+    QVERIFY(child<QPushButton>(form, "nextButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(form, "confirmButton")->isEnabled());
     const QHash<QString, QAbstractButton *> buttons = {
-        {QStringLiteral("A"), designed<QRadioButton>(form, "a")},
-        {QStringLiteral("B"), designed<QRadioButton>(form, "b")},
-        {QStringLiteral("C"), designed<QRadioButton>(form, "C")},
-        {QStringLiteral("D"), designed<QRadioButton>(form, "D")},
-        {QStringLiteral("E"), designed<QRadioButton>(form, "E")},
-        {QStringLiteral("next"), designed<QPushButton>(form, "confirm")},
-        {QStringLiteral("confirm"), designed<QPushButton>(form, "Nextquestion")},
+        {QStringLiteral("A"), child<QRadioButton>(form, "circleA")},
+        {QStringLiteral("B"), child<QRadioButton>(form, "circleB")},
+        {QStringLiteral("C"), child<QRadioButton>(form, "circleC")},
+        {QStringLiteral("D"), child<QRadioButton>(form, "circleD")},
+        {QStringLiteral("E"), child<QRadioButton>(form, "circleE")},
+        {QStringLiteral("next"), child<QPushButton>(form, "nextButton")},
+        {QStringLiteral("confirm"), child<QPushButton>(form, "confirmButton")},
     };
     for (const QString &click : clicks.split(QLatin1Char(' '))) {
         f.fake.advance(3.0);
@@ -409,8 +410,8 @@ void TestSectionWindow::answerButtons()
     }
     QCOMPARE(f.s.Answers[1].value(), recorded);
     QCOMPARE(f.s.CurrentQuestion.value(), question);
-    QCOMPARE(designed<QPushButton>(form, "Nextquestion")->isEnabled(), confirmEnabled);
-    QVERIFY(designed<QPushButton>(form, "confirm")->isEnabled());
+    QCOMPARE(child<QPushButton>(form, "confirmButton")->isEnabled(), confirmEnabled);
+    QVERIFY(child<QPushButton>(form, "nextButton")->isEnabled());
     QCOMPARE(f.fake.beeps, beeps);
     QCOMPARE(sectionWindowBoxes(f).size(), beeps);
     if (beeps > 0) {
@@ -425,13 +426,13 @@ void TestSectionWindow::confirmColour()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
-    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kWhite);
+    QCOMPARE(look::background(child<QPushButton>(form, "nextButton")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(form, "confirmButton")), look::kWhite);
     f.answer(3);
     f.showQuestion(2);
     // White only until the first circle click.
-    QCOMPARE(look::background(designed<QPushButton>(form, "Nextquestion")), look::kLightGrey);
-    QCOMPARE(look::background(designed<QPushButton>(form, "confirm")), look::kLightYellow);
+    QCOMPARE(look::background(child<QPushButton>(form, "confirmButton")), look::kLightGrey);
+    QCOMPARE(look::background(child<QPushButton>(form, "nextButton")), look::kLightYellow);
 }
 
 void TestSectionWindow::pauseDoesNotCount()
@@ -440,27 +441,27 @@ void TestSectionWindow::pauseDoesNotCount()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(400.0, 10.0);
-    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
+    const QString timeLeft = child<SpokenLabel>(form, "timeLeftLabel")->text();
     const double startTime = f.s.StartTime;
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &box) {
         QCOMPARE(box.title, QStringLiteral("Pause"));
         QCOMPARE(box.style, Platform::BoxStyle::Information);
         QCOMPARE(f.s.TestRunning.value(), 0);
-        QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightYellow);
+        QCOMPARE(look::background(child<QPushButton>(form, "pauseButton")), look::kLightYellow);
         for (int i = 0; i < 30; ++i) {
             f.fake.advance(1.0);
             f.tick();
         }
     };
-    designed<QPushButton>(form, "pause")->click();
+    child<QPushButton>(form, "pauseButton")->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
+    QCOMPARE(look::background(child<QPushButton>(form, "pauseButton")), look::kLightGrey);
     QCOMPARE(f.s.StartTime.value(), startTime + 30.0);
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 400.0);
-    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
+    QCOMPARE(child<SpokenLabel>(form, "timeLeftLabel")->text(), timeLeft);
 }
 
 void TestSectionWindow::helpOpensAndCloses()
@@ -469,45 +470,45 @@ void TestSectionWindow::helpOpensAndCloses()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(60.0);
-    const QString stemBefore = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
+    const QString stemBefore = shownText(child<QPlainTextEdit>(form, "stemBox"));
     QVERIFY(stemBefore.startsWith(QStringLiteral("\n\n"))); // after an empty line
 
-    designed<QPushButton>(form, "helpbutt")->click();
+    child<QPushButton>(form, "helpButton")->click();
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
-    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightYellow);
-    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
-    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
+    QCOMPARE(child<QPushButton>(form, "helpButton")->text(), QStringLiteral("Continue?"));
+    QCOMPARE(look::background(child<QPushButton>(form, "helpButton")), look::kLightYellow);
+    QVERIFY(!child<QPlainTextEdit>(form, "helpText")->isHidden());
+    QVERIFY(!child<QLabel>(form, "pauseBanner")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
-    QCOMPARE(shownText(designed<QPlainTextEdit>(form, "Text2")),
+    QCOMPARE(shownText(child<QPlainTextEdit>(form, "helpText")),
              asShown(introtexts::joinParagraphs(testwin::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);
-    designed<QRadioButton>(form, "D")->click();
-    designed<QPushButton>(form, "confirm")->click();
-    designed<QPushButton>(form, "Nextquestion")->click();
+    child<QRadioButton>(form, "circleD")->click();
+    child<QPushButton>(form, "nextButton")->click();
+    child<QPushButton>(form, "confirmButton")->click();
     QCOMPARE(sectionWindowBoxes(f), QStringList{kRefused});
     QCOMPARE(f.s.Answers[1].value(), 4);
     QCOMPARE(f.s.CurrentQuestion.value(), 1);
 
-    designed<QPushButton>(form, "helpbutt")->click();
+    child<QPushButton>(form, "helpButton")->click();
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Help"));
-    QCOMPARE(look::background(designed<QPushButton>(form, "helpbutt")), look::kLightGrey);
-    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
-    QVERIFY(designed<QLabel>(form, "pauseflash")->isHidden());
+    QCOMPARE(child<QPushButton>(form, "helpButton")->text(), QStringLiteral("Help"));
+    QCOMPARE(look::background(child<QPushButton>(form, "helpButton")), look::kLightGrey);
+    QVERIFY(child<QPlainTextEdit>(form, "helpText")->isHidden());
+    QVERIFY(child<QLabel>(form, "pauseBanner")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n"));
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 60.0); // the help's 50 seconds do not count
     f.tick();                                   // the bank refilled with one line break
-    const QString stemAfter = shownText(designed<QPlainTextEdit>(form, "Questiontext"));
+    const QString stemAfter = shownText(child<QPlainTextEdit>(form, "stemBox"));
     QVERIFY(stemAfter.startsWith(QLatin1Char('\n')) && !stemAfter.startsWith(QStringLiteral("\n\n")));
     QCOMPARE(stemAfter.mid(1), stemBefore.mid(2).replace(QStringLiteral("\n\n"), QStringLiteral("\n")));
 
     // The choice made during the help is confirmed now.
-    designed<QPushButton>(form, "confirm")->click();
-    designed<QPushButton>(form, "Nextquestion")->click();
+    child<QPushButton>(form, "nextButton")->click();
+    child<QPushButton>(form, "confirmButton")->click();
     QCOMPARE(f.s.CurrentQuestion.value(), 2);
     QCOMPARE(f.s.ElapsedAtAnswer[1].value(), 60);
 }
@@ -518,29 +519,29 @@ void TestSectionWindow::pauseWhileHelpIsOpen()
     SectionWindow &form = f.form();
     f.showQuestion(1);
     f.runFor(100.0);
-    const QString timeLeft = designed<SpokenLabel>(form, "TIMELEFT")->text();
-    designed<QPushButton>(form, "helpbutt")->click();
+    const QString timeLeft = child<SpokenLabel>(form, "timeLeftLabel")->text();
+    child<QPushButton>(form, "helpButton")->click();
     f.fake.advance(20.0); // inside the help: does not count
     f.fake.whileBoxOpen = [&](const FakePlatform::Box &) { f.fake.advance(30.0); };
-    designed<QPushButton>(form, "pause")->click();
+    child<QPushButton>(form, "pauseButton")->click();
     f.fake.whileBoxOpen = nullptr;
     QCOMPARE(sectionWindowBoxes(f), QStringList{kPaused});
 
     // Still in the help, the clock stopped, under the banner.
     QCOMPARE(f.s.TestRunning.value(), 0);
-    QCOMPARE(designed<QPushButton>(form, "helpbutt")->text(), QStringLiteral("Continue?"));
-    QVERIFY(!designed<QPlainTextEdit>(form, "Text2")->isHidden());
-    QVERIFY(!designed<QLabel>(form, "pauseflash")->isHidden());
-    QCOMPARE(look::background(designed<QPushButton>(form, "pause")), look::kLightGrey);
+    QCOMPARE(child<QPushButton>(form, "helpButton")->text(), QStringLiteral("Continue?"));
+    QVERIFY(!child<QPlainTextEdit>(form, "helpText")->isHidden());
+    QVERIFY(!child<QLabel>(form, "pauseBanner")->isHidden());
+    QCOMPARE(look::background(child<QPushButton>(form, "pauseButton")), look::kLightGrey);
     f.runFor(600.0, 60.0);
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
 
-    designed<QPushButton>(form, "helpbutt")->click(); // leaves the help: neither interval counts
+    child<QPushButton>(form, "helpButton")->click(); // leaves the help: neither interval counts
     QCOMPARE(f.s.TestRunning.value(), 1);
-    QVERIFY(designed<QPlainTextEdit>(form, "Text2")->isHidden());
+    QVERIFY(child<QPlainTextEdit>(form, "helpText")->isHidden());
     f.tick();
     QCOMPARE(f.s.ElapsedSeconds.value(), 100.0);
-    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), timeLeft);
+    QCOMPARE(child<SpokenLabel>(form, "timeLeftLabel")->text(), timeLeft);
 }
 
 void TestSectionWindow::hideTime()
@@ -548,23 +549,23 @@ void TestSectionWindow::hideTime()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.showQuestion(1);
-    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("Hide Time"));
-    designed<QPushButton>(form, "Command2")->click();
+    QCOMPARE(child<QPushButton>(form, "hideTimeButton")->text(), QStringLiteral("Hide Time"));
+    child<QPushButton>(form, "hideTimeButton")->click();
     QCOMPARE(f.s.TimeHidden.value(), 1);
-    QVERIFY(designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
-    QVERIFY(designed<SpokenLabel>(form, "pace")->isHidden());
-    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("show time"));
+    QVERIFY(child<SpokenLabel>(form, "timeLeftLabel")->isHidden());
+    QVERIFY(child<SpokenLabel>(form, "paceLabel")->isHidden());
+    QCOMPARE(child<QPushButton>(form, "hideTimeButton")->text(), QStringLiteral("show time"));
 
     f.runFor(120.0, 10.0); // hidden labels keep up
     f.tick();
-    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 42: 00"));
-    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 2 . 0"));
+    QCOMPARE(child<SpokenLabel>(form, "timeLeftLabel")->text(), QStringLiteral(" 42: 00"));
+    QCOMPARE(child<SpokenLabel>(form, "paceLabel")->text(), QStringLiteral(" 2 . 0"));
 
-    designed<QPushButton>(form, "Command2")->click();
+    child<QPushButton>(form, "hideTimeButton")->click();
     QCOMPARE(f.s.TimeHidden.value(), 0);
-    QVERIFY(!designed<SpokenLabel>(form, "TIMELEFT")->isHidden());
-    QVERIFY(!designed<SpokenLabel>(form, "pace")->isHidden());
-    QCOMPARE(designed<QPushButton>(form, "Command2")->text(), QStringLiteral("hide time"));
+    QVERIFY(!child<SpokenLabel>(form, "timeLeftLabel")->isHidden());
+    QVERIFY(!child<SpokenLabel>(form, "paceLabel")->isHidden());
+    QCOMPARE(child<QPushButton>(form, "hideTimeButton")->text(), QStringLiteral("hide time"));
 }
 
 void TestSectionWindow::startLabelGivesWay()
@@ -572,15 +573,15 @@ void TestSectionWindow::startLabelGivesWay()
     SectionFixture f;
     SectionWindow &form = f.form();
     f.tick();
-    QCOMPARE(designed<SpokenLabel>(form, "pace")->text(), QStringLiteral(" 1 . 0"));
-    QCOMPARE(designed<SpokenLabel>(form, "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(child<SpokenLabel>(form, "paceLabel")->text(), QStringLiteral(" 1 . 0"));
+    QCOMPARE(child<SpokenLabel>(form, "timeLeftLabel")->text(), QStringLiteral(" 44: 00"));
     f.runFor(20.0);
-    QVERIFY(!designed<QLabel>(form, "startlabel")->isHidden());
-    QVERIFY(designed<QLabel>(form, "sectionname")->isHidden());
+    QVERIFY(!child<QLabel>(form, "startLabel")->isHidden());
+    QVERIFY(child<QLabel>(form, "sectionNameLabel")->isHidden());
     f.runFor(0.01);
-    QVERIFY(designed<QLabel>(form, "startlabel")->isHidden());
-    QVERIFY(!designed<QLabel>(form, "sectionname")->isHidden());
-    QCOMPARE(designed<QLabel>(form, "sectionname")->text(), QStringLiteral("GRE-Math"));
+    QVERIFY(child<QLabel>(form, "startLabel")->isHidden());
+    QVERIFY(!child<QLabel>(form, "sectionNameLabel")->isHidden());
+    QCOMPARE(child<QLabel>(form, "sectionNameLabel")->text(), QStringLiteral("GRE-Math"));
 }
 
 void TestSectionWindow::unchangedTickSetsNothing()
@@ -589,25 +590,25 @@ void TestSectionWindow::unchangedTickSetsNothing()
     SectionWindow &form = f.form();
     f.showQuestion(2);
     f.runFor(30.0);
-    QList<QPlainTextEdit *> boxes = {designed<QPlainTextEdit>(form, "Questiontext"),
-                                     designed<QPlainTextEdit>(form, "questiontext2"),
-                                     designed<QPlainTextEdit>(form, "rcbox")};
+    QList<QPlainTextEdit *> boxes = {child<QPlainTextEdit>(form, "stemBox"),
+                                     child<QPlainTextEdit>(form, "comparisonStemBox"),
+                                     child<QPlainTextEdit>(form, "passageBox")};
     for (QPlainTextEdit *box : choiceBoxes(form))
         boxes << box;
     QList<int> revisions;
     for (const QPlainTextEdit *box : boxes)
         revisions << box->document()->revision();
-    const QRect stem = designed<QPlainTextEdit>(form, "Questiontext")->geometry();
+    const QRect stem = child<QPlainTextEdit>(form, "stemBox")->geometry();
 
     f.runFor(0.5, 0.001); // 500 ticks inside one second
     for (int i = 0; i < boxes.size(); ++i)
         QCOMPARE(boxes[i]->document()->revision(), revisions[i]);
-    QCOMPARE(designed<QPlainTextEdit>(form, "Questiontext")->geometry(), stem);
+    QCOMPARE(child<QPlainTextEdit>(form, "stemBox")->geometry(), stem);
 
     // A new question is set, once.
     f.answer(1);
     f.tick();
-    QVERIFY(designed<QPlainTextEdit>(form, "Questiontext")->document()->revision() != revisions[0]);
+    QVERIFY(child<QPlainTextEdit>(form, "stemBox")->document()->revision() != revisions[0]);
 }
 
 CADENTOR_UI_TEST_MAIN(TestSectionWindow)

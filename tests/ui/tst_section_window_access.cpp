@@ -1,5 +1,6 @@
 #include "support/key_presses.h"
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/access/spoken.h"
@@ -74,7 +75,7 @@ struct ActiveSection : SectionFixture {
         pressKeys(&form(), keys);
         tick();
     }
-    QWidget *control(const char *name) { return designed(form(), QLatin1String(name)); }
+    QWidget *control(const char *name) { return child(form(), QLatin1String(name)); }
     // Every stop of one Tab round from the focus on.
     QStringList tabRound()
     {
@@ -112,11 +113,11 @@ void TestSectionWindowAccess::picturesDescribed_data()
     QTest::addColumn<int>("question");
     QTest::addColumn<QString>("picture"); // the design name of the picture shown, if any
     QTest::addColumn<QString>("name");
-    QTest::newRow("test 1, question 2: rectangle and semicircle") << 1 << 2 << "Shape1"
+    QTest::newRow("test 1, question 2: rectangle and semicircle") << 1 << 2 << "figureRectangle"
                                                                   << "Figure";
-    QTest::newRow("test 1, question 9: chart") << 1 << 9 << "test1q9pic"
+    QTest::newRow("test 1, question 9: chart") << 1 << 9 << "chartPicture"
                                                << "Chart";
-    QTest::newRow("test 2, question 9: rectangle") << 2 << 9 << "Shape1"
+    QTest::newRow("test 2, question 9: rectangle") << 2 << 9 << "figureRectangle"
                                                    << "Figure";
     QTest::newRow("test 3, question 9: none") << 3 << 9 << ""
                                               << "";
@@ -150,7 +151,7 @@ void TestSectionWindowAccess::picturesDescribed()
     QCOMPARE(iface->text(QAccessible::Description), figure);
     QVERIFY(iface->state().focusable);
     QVERIFY(f.tabRound().contains(picture));
-    QAccessibleInterface *semicircle = accessible(f.control("Shape2"));
+    QAccessibleInterface *semicircle = accessible(f.control("figureSemicircle"));
     QVERIFY(semicircle->state().invisible);
 }
 
@@ -163,7 +164,7 @@ void TestSectionWindowAccess::clockAsTextAndValue()
         QAccessibleTextInterface *text = iface->textInterface();
         return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
     };
-    QAccessibleInterface *clock = accessible(f.control("TIMELEFT"));
+    QAccessibleInterface *clock = accessible(f.control("timeLeftLabel"));
     QCOMPARE(textOf(clock), QStringLiteral("44 minutes"));
     QVERIFY(clock->valueInterface());
     QCOMPARE(clock->valueInterface()->currentValue().toDouble(), 44.0);
@@ -175,7 +176,7 @@ void TestSectionWindowAccess::clockAsTextAndValue()
     QCOMPARE(textOf(clock), QStringLiteral("4 minutes 30 seconds"));
     QCOMPARE(clock->valueInterface()->currentValue().toDouble(), 4.0);
 
-    QAccessibleInterface *pace = accessible(f.control("pace"));
+    QAccessibleInterface *pace = accessible(f.control("paceLabel"));
     QCOMPARE(textOf(pace), spoken::paceFigure(f.s.PaceQuestion, f.s.PaceTenths));
     QCOMPARE(pace->valueInterface()->currentValue().toDouble(), f.s.PaceQuestion + f.s.PaceTenths / 10.0);
 }
@@ -199,7 +200,7 @@ void TestSectionWindowAccess::timeLeftOnDemand()
     QCOMPARE(g_said.size(), 2);
 
     f.press(QStringLiteral("T"));
-    QVERIFY(f.control("TIMELEFT")->isHidden());
+    QVERIFY(f.control("timeLeftLabel")->isHidden());
     f.press(QStringLiteral("L"));
     QCOMPARE(g_said.size(), 3);
     QCOMPARE(g_said.last(), expected());
@@ -248,14 +249,14 @@ void TestSectionWindowAccess::questionsAnnouncedOnArrival()
     // CONFIRM pressed with Space where Tab put the focus: the focus goes to
     // the question, not along to Pause.
     circle(f.form(), 3)->click();
-    designed<QPushButton>(f.form(), "confirm")->click();
-    QPushButton *confirm = designed<QPushButton>(f.form(), "Nextquestion");
+    child<QPushButton>(f.form(), "nextButton")->click();
+    QPushButton *confirm = child<QPushButton>(f.form(), "confirmButton");
     confirm->setFocus();
     pressKey(&f.form(), QStringLiteral("Space"));
     f.tick();
     QCOMPARE(g_said.size(), 3);
     QCOMPARE(g_said.last(), announcement(3));
-    QCOMPARE(QApplication::focusWidget(), designed(f.form(), "Questiontext"));
+    QCOMPARE(QApplication::focusWidget(), child(f.form(), "stemBox"));
     f.tick();
     QCOMPARE(g_said.size(), 3);
 }
@@ -291,7 +292,7 @@ void TestSectionWindowAccess::chosenAnswerTakesTheFocus()
 void TestSectionWindowAccess::stemReadFromItsFirstWords()
 {
     ActiveSection f;
-    auto *stem = static_cast<ReadingBox *>(f.control("Questiontext"));
+    auto *stem = static_cast<ReadingBox *>(f.control("stemBox"));
     const QString composed = f.s.QuestionText[std::size_t(f.s.SetOffset + 1)];
     const spoken::OpeningBlankLines opening = spoken::openingBlankLines(composed);
     QVERIFY(opening.count > 0);
@@ -321,17 +322,21 @@ void TestSectionWindowAccess::helpTakesTheFocus()
 {
     ActiveSection f;
     f.press(QStringLiteral("B"));
-    QWidget *help = f.control("Text2");
+    QWidget *help = f.control("helpText");
     f.press(QStringLiteral("H"));
     QCOMPARE(QApplication::focusWidget(), help);
     QVERIFY(help->hasFocus());
-    QCOMPARE(f.tabRound(), QStringList({"confirm", "pause", "Command2", "Command1", "helpbutt", "Text2"}));
-    for (const char *covered : {"Questiontext", "a", "b", "C", "D", "E", "answera", "answerb"})
+    QCOMPARE(
+        f.tabRound(),
+        QStringList({"nextButton", "pauseButton", "hideTimeButton", "endSectionButton", "helpButton", "helpText"}));
+    for (const char *covered :
+         {"stemBox", "circleA", "circleB", "circleC", "circleD", "circleE", "choiceBoxA", "choiceBoxB"})
         QVERIFY2(!f.control(covered)->isVisible(), covered);
     f.press(QStringLiteral("H"));
     QVERIFY(help->isHidden());
-    QCOMPARE(QApplication::focusWidget(), f.control("b"));
-    for (const char *back : {"Questiontext", "a", "b", "C", "D", "E", "answera", "answerb"})
+    QCOMPARE(QApplication::focusWidget(), f.control("circleB"));
+    for (const char *back :
+         {"stemBox", "circleA", "circleB", "circleC", "circleD", "circleE", "choiceBoxA", "choiceBoxB"})
         QVERIFY2(f.control(back)->isVisible(), back);
 }
 
@@ -341,13 +346,15 @@ void TestSectionWindowAccess::tabOrderFollowsTheScreen_data()
     QTest::addColumn<QStringList>("stops"); // from the stem on
     // The circles are one stop, walked with the arrows; the choices' texts
     // are read with their circles; Confirm waits for Next.
-    QTest::newRow("question 1") << 1 << QStringList{"Questiontext", "a",        "confirm", "pause",
-                                                    "Command2",     "Command1", "helpbutt"};
+    QTest::newRow("question 1") << 1 << QStringList{"stemBox",        "circleA",          "nextButton", "pauseButton",
+                                                    "hideTimeButton", "endSectionButton", "helpButton"};
     // A comparison: its own stem box, and no stop at the empty fifth choice.
     QTest::newRow("question 8, a comparison")
-        << 8 << QStringList{"questiontext2", "a", "confirm", "pause", "Command2", "Command1", "helpbutt"};
+        << 8 << QStringList{"comparisonStemBox", "circleA",          "nextButton", "pauseButton",
+                            "hideTimeButton",    "endSectionButton", "helpButton"};
     QTest::newRow("question 9, the chart before the question")
-        << 9 << QStringList{"Questiontext", "a", "confirm", "pause", "Command2", "Command1", "helpbutt", "test1q9pic"};
+        << 9 << QStringList{"stemBox",        "circleA",          "nextButton", "pauseButton",
+                            "hideTimeButton", "endSectionButton", "helpButton", "chartPicture"};
 }
 
 void TestSectionWindowAccess::tabOrderFollowsTheScreen()
@@ -355,7 +362,7 @@ void TestSectionWindowAccess::tabOrderFollowsTheScreen()
     QFETCH(int, question);
     QFETCH(QStringList, stops);
     ActiveSection f(1, question);
-    QWidget *stem = f.control(question == 8 ? "questiontext2" : "Questiontext");
+    QWidget *stem = f.control(question == 8 ? "comparisonStemBox" : "stemBox");
     stem->setFocus();
     // The round starts after the stem and ends on it.
     QStringList round = f.tabRound();

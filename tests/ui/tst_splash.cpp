@@ -55,12 +55,12 @@ void TestSplash::titleHeightAndButtons()
     w.start();
     SplashWindow *splash = w.splash();
     QVERIFY(splash && splash->isVisible());
-    QCOMPARE(designed<QLabel>(*splash, "Label1")->text(), title);
+    QCOMPARE(child<QLabel>(*splash, "titleLabel")->text(), title);
     QCOMPARE(twips::rect(splash).height(), height);
     for (int i = 1; i <= 9; ++i)
-        QCOMPARE(designed<QPushButton>(*splash, QStringLiteral("grebut%1").arg(i))->isVisible(), greenButtons);
-    QCOMPARE(designed<QTimer>(*splash, "Timer1")->interval(), 5500);
-    QVERIFY(designed<QTimer>(*splash, "Timer1")->isActive());
+        QCOMPARE(child<QPushButton>(*splash, QStringLiteral("greenButton%1").arg(i))->isVisible(), greenButtons);
+    QCOMPARE(child<QTimer>(*splash, "closeTimer")->interval(), 5500);
+    QVERIFY(child<QTimer>(*splash, "closeTimer")->isActive());
 }
 
 void TestSplash::platformLabelNamesTheSystem()
@@ -74,7 +74,7 @@ void TestSplash::platformLabelNamesTheSystem()
     w.start();
     const SplashWindow *splash = w.splash();
     QVERIFY(splash);
-    const QLabel *platformLabel = designed<QLabel>(*splash, "lblPlatform");
+    const QLabel *platformLabel = child<QLabel>(*splash, "platformLabel");
     QCOMPARE(platformLabel->text(), fake.system);
     // The design's place (1700, 1350, 5200, 300 twips) at the pixels a form holds.
     QCOMPARE(platformLabel->geometry(),
@@ -95,11 +95,11 @@ void anyKey(SplashWindow &splash)
 }
 void keyOnGreenButton(SplashWindow &splash)
 {
-    QTest::keyClick(designed<QPushButton>(splash, "grebut3"), Qt::Key_Return);
+    QTest::keyClick(child<QPushButton>(splash, "greenButton3"), Qt::Key_Return);
 }
 void clickFirstGreenButton(SplashWindow &splash)
 {
-    QTest::mouseClick(designed<QPushButton>(splash, "grebut1"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(splash, "greenButton1"), Qt::LeftButton);
 }
 
 } // namespace
@@ -112,7 +112,7 @@ void TestSplash::waysOut_data()
     QTest::newRow("timer") << WayOut(&timerRunsOut);
     QTest::newRow("key") << WayOut(&anyKey);
     QTest::newRow("key on a green button") << WayOut(&keyOnGreenButton);
-    QTest::newRow("grebut1") << WayOut(&clickFirstGreenButton);
+    QTest::newRow("greenButton1") << WayOut(&clickFirstGreenButton);
 }
 
 // Each way out shows the intro window and frees the splash exactly once: a
@@ -130,7 +130,7 @@ void TestSplash::waysOut()
 
     QVERIFY(w.introWindow().isVisible());
     QVERIFY(!splash->isVisible());
-    QVERIFY(!designed<QTimer>(*splash, "Timer1")->isActive());
+    QVERIFY(!child<QTimer>(*splash, "closeTimer")->isActive());
     w.introWindow().hide();
     splash->closeTimerElapsed(); // late second way out
     QVERIFY(!w.introWindow().isVisible());
@@ -147,14 +147,14 @@ void TestSplash::greenButtonFourShowsTheMessage()
     Windows w(s, fake, {SectionKind::GreMath, 0});
     w.start();
     SplashWindow *splash = w.splash();
-    QTest::mouseClick(designed<QPushButton>(*splash, "grebut4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*splash, "greenButton4"), Qt::LeftButton);
     QCOMPARE(fake.boxes.size(), std::size_t(1));
     QCOMPARE(fake.boxes[0].text, QStringLiteral("Press the green buttons to view each question's explanation"));
     QCOMPARE(fake.boxes[0].title, QStringLiteral("Explanations"));
     QCOMPARE(fake.boxes[0].style, Platform::BoxStyle::Information);
     QVERIFY(splash->isVisible());
-    QVERIFY(designed<QTimer>(*splash, "Timer1")->isActive());
-    QTest::mouseClick(designed<QPushButton>(*splash, "grebut7"), Qt::LeftButton); // the others do nothing
+    QVERIFY(child<QTimer>(*splash, "closeTimer")->isActive());
+    QTest::mouseClick(child<QPushButton>(*splash, "greenButton7"), Qt::LeftButton); // the others do nothing
     QVERIFY(splash->isVisible());
     QCOMPARE(fake.boxes.size(), std::size_t(1));
     QVERIFY(!w.introWindow().isVisible());

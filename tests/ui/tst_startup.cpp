@@ -61,12 +61,12 @@ void TestStartup::deliveredBuild()
     QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
 
     IntroWindow &f = w.introWindow();
-    QCOMPARE(designed<QLabel>(f, "Label1")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
-    QVERIFY(designed<QPushButton>(f, "hintsbutt")->isHidden());
-    QVERIFY(designed<QPlainTextEdit>(f, "Text2")
+    QCOMPARE(child<QLabel>(f, "titleLabel")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    QVERIFY(child<QPushButton>(f, "howToBuyButton")->isHidden());
+    QVERIFY(child<QPlainTextEdit>(f, "pageText")
                 ->toPlainText()
                 .startsWith(QStringLiteral("GRE Instructions\n\nHOW TO ANSWER QUESTIONS")));
-    QVERIFY(designed<QPlainTextEdit>(f, "Text2")->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
+    QVERIFY(child<QPlainTextEdit>(f, "pageText")->toPlainText().contains(QStringLiteral("(GRE-Verbal) VERBAL HELP")));
     QVERIFY(!f.isVisible()); // hidden while the splash is up
     QVERIFY(w.splash() && w.splash()->isVisible());
 }
@@ -108,13 +108,13 @@ void TestStartup::configurations()
     Windows w(s, fake, {SectionKind(kind), number});
     w.start();
     IntroWindow &f = w.introWindow();
-    QCOMPARE(designed<QLabel>(f, "Label1")->text(), title);
-    QCOMPARE(designed<QPushButton>(f, "hintsbutt")->isHidden(), !howToBuy);
+    QCOMPARE(child<QLabel>(f, "titleLabel")->text(), title);
+    QCOMPARE(child<QPushButton>(f, "howToBuyButton")->isHidden(), !howToBuy);
     QCOMPARE(int(s.GmatQuantFirstTest), howToBuy ? 1 : 0);
     QCOMPARE(s.QuestionWeight[3].value(), weight3);
     QCOMPARE(int(s.OfferMoreOnQuit), 0);
 
-    const QString text = designed<QPlainTextEdit>(f, "Text2")->toPlainText();
+    const QString text = child<QPlainTextEdit>(f, "pageText")->toPlainText();
     QVERIFY(text.startsWith(kind < 2 ? QStringLiteral("GMAT Instructions") : QStringLiteral("GRE Instructions")));
     QVERIFY(text.contains(QStringLiteral("TIMING")));
     // The short start-up text of GRE Verbal and Analytical stops after timing.
@@ -142,7 +142,7 @@ void TestStartup::splashFirst()
     int afterSplash = 0;
     w.startSplashFirst([&afterSplash] { ++afterSplash; });
     QVERIFY(w.splash() && w.splash()->isVisible());
-    QCOMPARE(designed<QLabel>(*w.splash(), "Label1")->text(), QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
+    QCOMPARE(child<QLabel>(*w.splash(), "titleLabel")->text(), QStringLiteral("GRE CAT (Computer-Adaptive Test)"));
     QCOMPARE(madeWindows<IntroWindow>(), 0);
 
     if (keyBeforePaint) {
@@ -157,7 +157,7 @@ void TestStartup::splashFirst()
     QCOMPARE(int(s.ScreenWidth), 12000);
     QCOMPARE(s.QuestionWeight[2].value(), 1.8_tenths);
     IntroWindow &f = w.introWindow();
-    QCOMPARE(designed<QLabel>(f, "Label1")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
+    QCOMPARE(child<QLabel>(f, "titleLabel")->text(), QStringLiteral("GRE-Math Section Test 1 : V. 8.1 12/01"));
     if (!keyBeforePaint) {
         QVERIFY(!f.isVisible());
         w.splash()->closeTimerElapsed();

@@ -1,4 +1,5 @@
 #include "support/section_fixture.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/section/tick_schedule.h"
@@ -66,26 +67,26 @@ public:
     void note()
     {
         SectionWindow &w = f.form();
-        see(QStringLiteral("time"), designed<SpokenLabel>(w, "TIMELEFT")->text());
-        see(QStringLiteral("pace"), designed<SpokenLabel>(w, "pace")->text());
+        see(QStringLiteral("time"), child<SpokenLabel>(w, "timeLeftLabel")->text());
+        see(QStringLiteral("pace"), child<SpokenLabel>(w, "paceLabel")->text());
         see(QStringLiteral("time and pace shown"),
-            shown(designed<SpokenLabel>(w, "TIMELEFT")) + shown(designed<SpokenLabel>(w, "pace")));
+            shown(child<SpokenLabel>(w, "timeLeftLabel")) + shown(child<SpokenLabel>(w, "paceLabel")));
         see(QStringLiteral("start note, section name shown"),
-            shown(designed<QLabel>(w, "startlabel")) + shown(designed<QLabel>(w, "sectionname")));
-        see(QStringLiteral("section name"), designed<QLabel>(w, "sectionname")->text());
-        see(QStringLiteral("question"), designed<QLabel>(w, "Questnum")->text());
-        see(QStringLiteral("flash"), designed<QLabel>(w, "pauseflash")->text());
+            shown(child<QLabel>(w, "startLabel")) + shown(child<QLabel>(w, "sectionNameLabel")));
+        see(QStringLiteral("section name"), child<QLabel>(w, "sectionNameLabel")->text());
+        see(QStringLiteral("question"), child<QLabel>(w, "questionNumberLabel")->text());
+        see(QStringLiteral("flash"), child<QLabel>(w, "pauseBanner")->text());
         see(QStringLiteral("flash, help shown"),
-            shown(designed<QLabel>(w, "pauseflash")) + shown(designed<QPlainTextEdit>(w, "Text2")));
+            shown(child<QLabel>(w, "pauseBanner")) + shown(child<QPlainTextEdit>(w, "helpText")));
         see(QStringLiteral("buttons"),
-            designed<QPushButton>(w, "Command2")->text() + u'|' + designed<QPushButton>(w, "helpbutt")->text() + u'|'
-                + QString::number(designed<QPushButton>(w, "Nextquestion")->isEnabled()));
+            child<QPushButton>(w, "hideTimeButton")->text() + u'|' + child<QPushButton>(w, "helpButton")->text() + u'|'
+                + QString::number(child<QPushButton>(w, "confirmButton")->isEnabled()));
         see(QStringLiteral("window, answer page shown"), shown(&w) + QString::number(f.answerPageShown()));
         // The stem box's text only when it was set again: reading it is slow.
-        const int revision = designed<QPlainTextEdit>(w, "Questiontext")->document()->revision();
+        const int revision = child<QPlainTextEdit>(w, "stemBox")->document()->revision();
         if (revision != stemRevision_) {
             stemRevision_ = revision;
-            see(QStringLiteral("stem"), designed<QPlainTextEdit>(w, "Questiontext")->toPlainText());
+            see(QStringLiteral("stem"), child<QPlainTextEdit>(w, "stemBox")->toPlainText());
         }
         if (f.fake.boxes.size() != boxesSeen_) {
             boxesSeen_ = f.fake.boxes.size();
@@ -126,7 +127,7 @@ private:
             at(f.fake.timerMs + 777); // and Yes
         } else if (box.text == kExpired) {
             at(f.fake.timerMs + 2000);
-            click(designed<QRadioButton>(f.form(), "a")); // a box's window takes no clicks
+            click(child<QRadioButton>(f.form(), "circleA")); // a box's window takes no clicks
             at(f.fake.timerMs + 300);
         } else {
             at(f.fake.timerMs + 500); // the answer page's own note
@@ -146,35 +147,35 @@ private:
 void runScript(ScriptedRun &r, const QString &ending)
 {
     SectionWindow &w = r.f.form();
-    r.at(25'300, [&] { r.click(designed<QRadioButton>(w, "b")); });
-    r.at(27'100, [&] { r.click(designed<QPushButton>(w, "confirm")); });
-    r.at(31'650, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
-    r.at(40'250, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // no choice: refused
-    r.at(50'300, [&] { r.click(designed<QRadioButton>(w, "D")); });
-    r.at(51'900, [&] { r.click(designed<QPushButton>(w, "confirm")); });
-    r.at(52'100, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // a tenth of a second past a whole second
+    r.at(25'300, [&] { r.click(child<QRadioButton>(w, "circleB")); });
+    r.at(27'100, [&] { r.click(child<QPushButton>(w, "nextButton")); });
+    r.at(31'650, [&] { r.click(child<QPushButton>(w, "confirmButton")); });
+    r.at(40'250, [&] { r.click(child<QPushButton>(w, "confirmButton")); }); // no choice: refused
+    r.at(50'300, [&] { r.click(child<QRadioButton>(w, "circleD")); });
+    r.at(51'900, [&] { r.click(child<QPushButton>(w, "nextButton")); });
+    r.at(52'100, [&] { r.click(child<QPushButton>(w, "confirmButton")); }); // a tenth of a second past a whole second
     r.pauseMs = 12'345;
-    r.at(61'200, [&] { r.click(designed<QPushButton>(w, "pause")); });
-    r.at(80'777, [&] { r.click(designed<QPushButton>(w, "helpbutt")); });
-    r.at(85'000, [&] { r.click(designed<QRadioButton>(w, "C")); });
-    r.at(85'500, [&] { r.click(designed<QPushButton>(w, "confirm")); });
-    r.at(86'001, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); }); // refused: the clock stands
-    r.at(90'900, [&] { r.click(designed<QPushButton>(w, "helpbutt")); });
-    r.at(91'950, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
-    r.at(100'050, [&] { r.click(designed<QPushButton>(w, "Command2")); });
-    r.at(170'000, [&] { r.click(designed<QPushButton>(w, "Command2")); });
-    r.at(175'432, [&] { r.click(designed<QRadioButton>(w, "a")); });
-    r.at(175'433, [&] { r.click(designed<QPushButton>(w, "confirm")); });
-    r.at(176'999, [&] { r.click(designed<QPushButton>(w, "Nextquestion")); });
+    r.at(61'200, [&] { r.click(child<QPushButton>(w, "pauseButton")); });
+    r.at(80'777, [&] { r.click(child<QPushButton>(w, "helpButton")); });
+    r.at(85'000, [&] { r.click(child<QRadioButton>(w, "circleC")); });
+    r.at(85'500, [&] { r.click(child<QPushButton>(w, "nextButton")); });
+    r.at(86'001, [&] { r.click(child<QPushButton>(w, "confirmButton")); }); // refused: the clock stands
+    r.at(90'900, [&] { r.click(child<QPushButton>(w, "helpButton")); });
+    r.at(91'950, [&] { r.click(child<QPushButton>(w, "confirmButton")); });
+    r.at(100'050, [&] { r.click(child<QPushButton>(w, "hideTimeButton")); });
+    r.at(170'000, [&] { r.click(child<QPushButton>(w, "hideTimeButton")); });
+    r.at(175'432, [&] { r.click(child<QRadioButton>(w, "circleA")); });
+    r.at(175'433, [&] { r.click(child<QPushButton>(w, "nextButton")); });
+    r.at(176'999, [&] { r.click(child<QPushButton>(w, "confirmButton")); });
     r.pauseMs = 3'210;
-    r.at(230'123, [&] { r.click(designed<QPushButton>(w, "pause")); });
+    r.at(230'123, [&] { r.click(child<QPushButton>(w, "pauseButton")); });
     if (ending == QLatin1String("time out")) {
         r.at(520'000); // the time runs out on the way
         return;
     }
     r.f.fake.answerNext(Platform::kYes);
     if (ending == QLatin1String("End Section"))
-        r.at(240'523, [&] { r.click(designed<QPushButton>(w, "Command1")); });
+        r.at(240'523, [&] { r.click(child<QPushButton>(w, "endSectionButton")); });
     else
         r.at(240'523, [&] { w.close(); });
     r.at(250'000);
@@ -237,7 +238,7 @@ void TestTickWakes::quietClockSleeps()
     SectionFixture f;
     f.fake.runTimersFor(30'000);
     if (help)
-        designed<QPushButton>(f.form(), "helpbutt")->click();
+        child<QPushButton>(f.form(), "helpButton")->click();
     const int before = f.fake.wakes;
     f.fake.runTimersFor(60'000);
     const int wakes = f.fake.wakes - before;
@@ -250,10 +251,10 @@ void TestTickWakes::clockSetForwardCaughtWithinASecond()
 {
     SectionFixture f;
     f.fake.runTimersFor(10'000);
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 44: 00"));
     f.fake.clock += 600.0;
     f.fake.runTimersFor(testwin::kLongestSleepMs);
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 34: 00"));
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 34: 00"));
 }
 
 // A window that stood waiting with its clock stopped starts the clock on the
@@ -268,7 +269,7 @@ void TestTickWakes::startShownTicksOnNextMillisecond()
     f.form().show();
     f.fake.runTimersFor(1);
     QCOMPARE(f.s.StartTime.value(), f.fake.clock);
-    QCOMPARE(designed<SpokenLabel>(f.form(), "TIMELEFT")->text(), QStringLiteral(" 44: 00"));
+    QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 44: 00"));
 }
 
 CADENTOR_UI_TEST_MAIN(TestTickWakes)

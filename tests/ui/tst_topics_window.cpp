@@ -1,6 +1,7 @@
 #include "platform/fake_platform.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
+#include "support/window_controls.h"
 #include "support/window_test_main.h"
 
 #include "core/history/history_store.h"
@@ -78,7 +79,7 @@ struct Program {
     TopicsWindow &openTopics()
     {
         w.introWindow().findChild<QPushButton *>(QStringLiteral("historyButton"))->click();
-        designed<QPushButton>(w.historyWindow(), "topicsButton")->click();
+        child<QPushButton>(w.historyWindow(), "topicsButton")->click();
         return w.topicsWindow();
     }
     std::vector<Attempt> kept() const
@@ -146,7 +147,7 @@ void TestTopicsWindow::topicsAfterAttemptsOfTwoTests()
     Program p;
     TopicsWindow &window = p.openTopics();
     QVERIFY(window.isVisible());
-    QCOMPARE(comboTexts(designed<QComboBox>(window, "attemptsChoice")),
+    QCOMPARE(comboTexts(child<QComboBox>(window, "attemptsChoice")),
              (QStringList{QStringLiteral("All attempts (3)"), QStringLiteral("GRE Math, test 1 (2)"),
                           QStringLiteral("GRE Math, test 2 (1)")}));
 
@@ -156,24 +157,24 @@ void TestTopicsWindow::topicsAfterAttemptsOfTwoTests()
     const report::TopicResults all = report::topicResults(report::outcomesOf(p.kept(), items));
     QCOMPARE(window.results().all, all.all);
     QCOMPARE(all.all.seen, 28 + 11 + 13);
-    QCOMPARE(designed<QTableWidget>(window, "topicsTable")->rowCount(), 5);
+    QCOMPARE(child<QTableWidget>(window, "topicsTable")->rowCount(), 5);
     for (int row = 0; row < 4; ++row) {
         const report::TopicResult &t = all.topics[std::size_t(row)];
-        QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Topic)->text(),
+        QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Topic)->text(),
                  report::topicLabel(t));
-        QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Seen)->text(),
+        QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Seen)->text(),
                  QString::number(t.figures.seen));
-        QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Share)->text(),
+        QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Share)->text(),
                  QStringLiteral("%1 (%2)").arg(report::percentText(t.figures.sharePercent),
                                                report::percentText(t.others.sharePercent)));
-        QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Recent)->text(),
+        QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(row, TopicsWindow::Recent)->text(),
                  report::recentText(t));
         QCOMPARE(int(t.recent.size()), 3);
     }
-    QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(4, TopicsWindow::Topic)->text(),
+    QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(4, TopicsWindow::Topic)->text(),
              QStringLiteral("every question"));
     // The bars are painted: the share colour is there.
-    const QImage bars = designed<QWidget>(window, "topicsChart")->grab().toImage();
+    const QImage bars = child<QWidget>(window, "topicsChart")->grab().toImage();
     int blue = 0;
     for (int y = 0; y < bars.height(); ++y)
         for (int x = 0; x < bars.width(); ++x)
@@ -181,16 +182,16 @@ void TestTopicsWindow::topicsAfterAttemptsOfTwoTests()
     QVERIFY(blue > 200);
 
     // Test 2 alone: its one attempt, and only its missed questions.
-    designed<QComboBox>(window, "attemptsChoice")->setCurrentIndex(2);
+    child<QComboBox>(window, "attemptsChoice")->setCurrentIndex(2);
     QCOMPARE(window.results().attempts, 1);
     QCOMPARE(window.results().all.seen, 13);
-    QCOMPARE(designed<QTableWidget>(window, "topicsTable")->item(4, TopicsWindow::Seen)->text(), QStringLiteral("13"));
+    QCOMPARE(child<QTableWidget>(window, "topicsTable")->item(4, TopicsWindow::Seen)->text(), QStringLiteral("13"));
     for (const report::MissedQuestion &m : window.missed())
         QCOMPARE(m.test, QStringLiteral("GRE Math, test 2"));
-    QCOMPARE(designed<QTableWidget>(window, "missedTable")->rowCount(), int(window.missed().size()));
+    QCOMPARE(child<QTableWidget>(window, "missedTable")->rowCount(), int(window.missed().size()));
     // Read again (the window shown once more), the choice stays.
     p.w.showTopicsWindow();
-    QCOMPARE(designed<QComboBox>(window, "attemptsChoice")->currentIndex(), 2);
+    QCOMPARE(child<QComboBox>(window, "attemptsChoice")->currentIndex(), 2);
 }
 
 void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
@@ -202,10 +203,10 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     QStringList expected;
     for (const report::MissedQuestion &m : missed)
         expected << report::missedCells(m).join(QStringLiteral(" | "));
-    QCOMPARE(rowTexts(designed<QTableWidget>(window, "missedTable")), expected);
+    QCOMPARE(rowTexts(child<QTableWidget>(window, "missedTable")), expected);
     QVERIFY(expected.front().startsWith(QStringLiteral("2024-05-03 09:00 | GRE Math, test 2 | 2 | ")));
     QVERIFY(expected.back().startsWith(QStringLiteral("2024-05-01 09:00 | GRE Math, test 1 | 28 | ")));
-    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
+    QVERIFY(child<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Select a missed question")));
 
@@ -214,27 +215,27 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     const Attempt &secondOfMay = kept[1];
     const int row2 = rowOfMissed(window, 1, 2);
     QVERIFY(row2 >= 0);
-    designed<QTableWidget>(window, "missedTable")->setFocus();
-    designed<QTableWidget>(window, "missedTable")->setCurrentCell(row2, 0);
-    QTest::keyClick(designed<QTableWidget>(window, "missedTable"), Qt::Key_Return);
-    QCOMPARE(designed<QPlainTextEdit>(window, "explanationText")->toPlainText(),
+    child<QTableWidget>(window, "missedTable")->setFocus();
+    child<QTableWidget>(window, "missedTable")->setCurrentCell(row2, 0);
+    QTest::keyClick(child<QTableWidget>(window, "missedTable"), Qt::Key_Return);
+    QCOMPARE(child<QPlainTextEdit>(window, "explanationText")->toPlainText(),
              report::explanationOf(secondOfMay, 2).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(designed(window, "figureBand")->isVisible());
-    QVERIFY(designed(window, "figureRectangle")->isVisible() && designed(window, "figureSemicircle")->isVisible());
-    QVERIFY(!designed<QLabel>(window, "chartPicture")->isVisible());
+    QVERIFY(child(window, "figureBand")->isVisible());
+    QVERIFY(child(window, "figureRectangle")->isVisible() && child(window, "figureSemicircle")->isVisible());
+    QVERIFY(!child<QLabel>(window, "chartPicture")->isVisible());
 
     // A double click on question 9 of the same attempt: its chart.
     const int row9 = rowOfMissed(window, 1, 9);
     QVERIFY(row9 >= 0);
-    const QModelIndex index = designed<QTableWidget>(window, "missedTable")->model()->index(row9, 0);
-    designed<QTableWidget>(window, "missedTable")->scrollTo(index);
-    const QRect cell = designed<QTableWidget>(window, "missedTable")->visualRect(index);
-    doubleClick(designed<QTableWidget>(window, "missedTable")->viewport(), cell.center());
-    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
+    const QModelIndex index = child<QTableWidget>(window, "missedTable")->model()->index(row9, 0);
+    child<QTableWidget>(window, "missedTable")->scrollTo(index);
+    const QRect cell = child<QTableWidget>(window, "missedTable")->visualRect(index);
+    doubleClick(child<QTableWidget>(window, "missedTable")->viewport(), cell.center());
+    QVERIFY(child<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .startsWith(QStringLiteral("Question # 9, your answer = ")));
-    QVERIFY(designed<QLabel>(window, "chartPicture")->isVisible());
-    QVERIFY(!designed(window, "figureRectangle")->isVisible());
+    QVERIFY(child<QLabel>(window, "chartPicture")->isVisible());
+    QVERIFY(!child(window, "figureRectangle")->isVisible());
 
     // A question never reached has no item to explain.
     const auto notReached = std::find_if(missed.begin(), missed.end(), [](const report::MissedQuestion &m) {
@@ -242,11 +243,11 @@ void TestTopicsWindow::missedQuestionsOpenTheirExplanation()
     });
     QVERIFY(notReached != missed.end());
     window.explainRow(int(notReached - missed.begin()));
-    QVERIFY(designed<QPlainTextEdit>(window, "explanationText")
+    QVERIFY(child<QPlainTextEdit>(window, "explanationText")
                 ->toPlainText()
                 .endsWith(QStringLiteral("was not reached, so no item was "
                                          "chosen for it.")));
-    QVERIFY(!designed(window, "figureBand")->isVisible());
+    QVERIFY(!child(window, "figureBand")->isVisible());
 }
 
 void TestTopicsWindow::bothViewsExportCsv()
@@ -255,9 +256,9 @@ void TestTopicsWindow::bothViewsExportCsv()
     TopicsWindow &window = p.openTopics();
     const QTemporaryDir out;
     p.fake.savePaths = {out.filePath(QStringLiteral("topics.csv")), out.filePath(QStringLiteral("missed.csv"))};
-    designed<QPushButton>(window, "exportTopicsButton")->click();
-    designed<QComboBox>(window, "attemptsChoice")->setCurrentIndex(1);
-    designed<QPushButton>(window, "exportMissedButton")->click();
+    child<QPushButton>(window, "exportTopicsButton")->click();
+    child<QComboBox>(window, "attemptsChoice")->setCurrentIndex(1);
+    child<QPushButton>(window, "exportMissedButton")->click();
 
     QCOMPARE(p.fake.saveDialogs.size(), std::size_t(2));
     QCOMPARE(QFileInfo(p.fake.saveDialogs[0].suggestedPath).fileName(),
@@ -278,13 +279,12 @@ void TestTopicsWindow::emptyHistory()
 {
     Program p(false);
     TopicsWindow &window = p.openTopics();
-    QCOMPARE(comboTexts(designed<QComboBox>(window, "attemptsChoice")),
-             QStringList{QStringLiteral("All attempts (0)")});
-    QCOMPARE(designed<QLabel>(window, "statusLabel")->text(),
+    QCOMPARE(comboTexts(child<QComboBox>(window, "attemptsChoice")), QStringList{QStringLiteral("All attempts (0)")});
+    QCOMPARE(child<QLabel>(window, "statusLabel")->text(),
              QStringLiteral("No attempt is kept yet: each section you finish is added here."));
-    QCOMPARE(designed<QTableWidget>(window, "missedTable")->rowCount(), 0);
-    QVERIFY(!designed<QPushButton>(window, "exportTopicsButton")->isEnabled());
-    QVERIFY(!designed<QPushButton>(window, "exportMissedButton")->isEnabled());
+    QCOMPARE(child<QTableWidget>(window, "missedTable")->rowCount(), 0);
+    QVERIFY(!child<QPushButton>(window, "exportTopicsButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(window, "exportMissedButton")->isEnabled());
 }
 
 CADENTOR_UI_TEST_MAIN(TestTopicsWindow)

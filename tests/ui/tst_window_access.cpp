@@ -206,7 +206,7 @@ void TestWindowAccess::scoreSaidWhenTheAnswerPageShows()
     run.fake.runTimersFor(200);
     QCOMPARE(run.said.size(), 1);
     QStringList shown;
-    const QString box = designed<QPlainTextEdit>(page, "Text1")->toPlainText();
+    const QString box = child<QPlainTextEdit>(page, "Text1")->toPlainText();
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(box))
         shown << m.captured();
     QCOMPARE(shown.size(), 4);
@@ -285,9 +285,9 @@ void TestWindowAccess::answerPageTabStops()
     FinishedRun run;
     AnswerPage &page = run.shownPage();
     pressKeys(&page, keys);
-    QCOMPARE(names(tabStops(&page, designed<QPlainTextEdit>(page, "Text1"))), stops);
+    QCOMPARE(names(tabStops(&page, child<QPlainTextEdit>(page, "Text1"))), stops);
     // The score box takes the focus with a caret to read it line by line.
-    QVERIFY(designed<QPlainTextEdit>(page, "Text1")->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(child<QPlainTextEdit>(page, "Text1")->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 // The open page's button is read as a checked radio button, the others as
@@ -298,11 +298,11 @@ void TestWindowAccess::introPageButtonsReadAsChecked()
     FinishedRun run;
     run.w->splash()->closeTimerElapsed();
     IntroWindow &intro = run.w->introWindow();
-    const QStringList buttons = {"helpbutt", "cadentorbutt", "hintsbutt"};
+    const QStringList buttons = {"instructionsButton", "aboutButton", "howToBuyButton"};
     const auto checked = [&] {
         QStringList out;
         for (const QString &b : buttons) {
-            QAccessibleInterface *i = access(designed<QPushButton>(intro, b));
+            QAccessibleInterface *i = access(child<QPushButton>(intro, b));
             if (i->role() != QAccessible::RadioButton || !i->state().checkable)
                 return QStringList{b + QStringLiteral(" is no radio button")};
             if (i->state().checked)
@@ -310,16 +310,16 @@ void TestWindowAccess::introPageButtonsReadAsChecked()
         }
         return out;
     };
-    QCOMPARE(checked(), QStringList{"helpbutt"});
-    QAccessibleInterface *about = access(designed<QPushButton>(intro, "cadentorbutt"));
+    QCOMPARE(checked(), QStringList{"instructionsButton"});
+    QAccessibleInterface *about = access(child<QPushButton>(intro, "aboutButton"));
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("About the Test Cadentor"));
     QVERIFY(about->actionInterface());
     QVERIFY(about->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(checked(), QStringList{"cadentorbutt"});
+    QCOMPARE(checked(), QStringList{"aboutButton"});
     // The look is the colour alone: no button is drawn pressed in.
     for (const QString &b : buttons)
-        QVERIFY(!designed<QPushButton>(intro, b)->isCheckable());
+        QVERIFY(!child<QPushButton>(intro, b)->isCheckable());
 }
 
 // The three levels sit in one group a reader names on entering it; the
@@ -328,15 +328,15 @@ void TestWindowAccess::introLevelsAreAControlGroup()
 {
     FinishedRun run;
     IntroWindow &intro = run.w->introWindow();
-    QWidget *group = designed<QRadioButton>(intro, "medium")->parentWidget();
+    QWidget *group = child<QRadioButton>(intro, "mediumLevel")->parentWidget();
     QAccessibleInterface *i = access(group);
     QCOMPARE(i->role(), QAccessible::Grouping);
     QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Skill level"));
     QCOMPARE(i->childCount(), 3);
-    for (const char *name : {"high", "medium", "low"})
-        QCOMPARE(designed<QRadioButton>(intro, name)->parentWidget(), group);
-    QCOMPARE(designed<QRadioButton>(intro, "high")->mapTo(&intro, QPoint()), QPoint(8, 312));
-    QCOMPARE(designed<QRadioButton>(intro, "low")->mapTo(&intro, QPoint()), QPoint(8, 360));
+    for (const char *name : {"highLevel", "mediumLevel", "lowLevel"})
+        QCOMPARE(child<QRadioButton>(intro, name)->parentWidget(), group);
+    QCOMPARE(child<QRadioButton>(intro, "highLevel")->mapTo(&intro, QPoint()), QPoint(8, 312));
+    QCOMPARE(child<QRadioButton>(intro, "lowLevel")->mapTo(&intro, QPoint()), QPoint(8, 360));
 }
 
 // Top to bottom, left column before the page: History beside the title
@@ -353,7 +353,8 @@ void TestWindowAccess::introTabStopsInScreenOrder()
     QVERIFY(stops.size() == 8 && stops.back().startsWith(QLatin1String("practiceTest")));
     stops.removeLast();
     QCOMPARE(stops,
-             (QStringList{"historyButton", "helpbutt", "cadentorbutt", "Command4", "Command1", "medium", "Text2"}));
+             (QStringList{"historyButton", "instructionsButton", "aboutButton", "startButton", "reviewButton",
+                          "mediumLevel", "pageText"}));
 }
 
 CADENTOR_UI_TEST_MAIN(TestWindowAccess)

@@ -129,7 +129,7 @@ QWidget *startProgram(Run &r)
     r.windows->start();
     SplashWindow *splash = r.windows->splash();
     if (splash)
-        designed<QTimer>(*splash, "Timer1")->stop();
+        splash->findChild<QTimer *>(QStringLiteral("closeTimer"))->stop();
     return splash;
 }
 
@@ -180,41 +180,42 @@ int rightChoice(Run &r)
 // A circle, 1..5 for A..E.
 void choose(Run &r, int choice)
 {
-    static const char *const kCircles[] = {"a", "b", "C", "D", "E"};
-    designed<QRadioButton>(r.windows->sectionWindow(), QLatin1String(kCircles[choice - 1]))->click();
+    r.windows->sectionWindow()
+        .findChild<QRadioButton *>(QStringLiteral("circle") + QLatin1Char(char('A' + choice - 1)))
+        ->click();
 }
 
 // NEXT, then CONFIRM.
 void confirm(Run &r)
 {
-    designed<QPushButton>(r.windows->sectionWindow(), "confirm")->click();      // NEXT
-    designed<QPushButton>(r.windows->sectionWindow(), "Nextquestion")->click(); // CONFIRM
+    r.windows->sectionWindow().findChild<QPushButton *>(QStringLiteral("nextButton"))->click();    // NEXT
+    r.windows->sectionWindow().findChild<QPushButton *>(QStringLiteral("confirmButton"))->click(); // CONFIRM
 }
 
 // End Section, answered Yes: the answer page (its own notice answered OK).
 QWidget *endSection(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    designed<QPushButton>(r.windows->sectionWindow(), "Command1")->click();
+    r.windows->sectionWindow().findChild<QPushButton *>(QStringLiteral("endSectionButton"))->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
 // The answer page's help button ("Clear Help" / "How to use this page").
 void pressHelpButton(Run &r)
 {
-    designed<QPushButton>(r.windows->answerPage(), "Command2")->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command2"))->click();
 }
 
 // The answer page's green explanation button of question q.
 void pressExplanation(Run &r, int q)
 {
-    designed<QPushButton>(r.windows->answerPage(), AnswerPage::gridControlName("exp", q))->click();
+    r.windows->answerPage().findChild<QPushButton *>(AnswerPage::gridControlName("exp", q))->click();
 }
 
 // Print Text Area: the print window.
 QWidget *pressPrintTextArea(Run &r)
 {
-    designed<QPushButton>(r.windows->answerPage(), "Command4")->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command4"))->click();
     return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
@@ -228,14 +229,14 @@ QWidget *pressPacingAndPath(Run &r)
 // The answer page's Save Test.
 void pressSaveTest(Run &r)
 {
-    designed<QPushButton>(r.windows->answerPage(), "Command3")->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command3"))->click();
 }
 
 // Review Prior Test on the intro window, answered Yes: the answer page.
 QWidget *reviewPriorTest(Run &r)
 {
     r.platform.answerNext(Platform::kYes);
-    designed<QPushButton>(r.windows->introWindow(), "Command1")->click();
+    r.windows->introWindow().findChild<QPushButton *>(QStringLiteral("reviewButton"))->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
@@ -255,14 +256,14 @@ QWidget *pressIntroHistory(Run &r)
 // Selects a row of the History window's table.
 void selectAttempt(Run &r, int row)
 {
-    designed<QTableWidget>(r.windows->historyWindow(), "attemptsTable")->selectRow(row);
+    r.windows->historyWindow().findChild<QTableWidget *>(QStringLiteral("attemptsTable"))->selectRow(row);
 }
 
 // The History window's Open: the attempt's answer page (its Pacing and
 // Path window opens with it).
 QWidget *openAttempt(Run &r)
 {
-    designed<QPushButton>(r.windows->historyWindow(), "openButton")->click();
+    r.windows->historyWindow().findChild<QPushButton *>(QStringLiteral("openButton"))->click();
     return r.windows->hasAnswerPage() ? &r.windows->answerPage() : nullptr;
 }
 
@@ -283,7 +284,7 @@ void useOwnTopics(Run &r)
 // The History window's Topics: the Topics window.
 QWidget *pressTopics(Run &r)
 {
-    designed<QPushButton>(r.windows->historyWindow(), "topicsButton")->click();
+    r.windows->historyWindow().findChild<QPushButton *>(QStringLiteral("topicsButton"))->click();
     return r.windows->hasTopicsWindow() ? &r.windows->topicsWindow() : nullptr;
 }
 
