@@ -148,9 +148,11 @@ void TestSectionWindow::wholeGreMathSection()
         f.runFor(spent, 7.0);
         elapsed += spent;
 
-        int choice = (q * 3) % 5 + 1;
-        if (comparison && choice == 5)
-            choice = 4;
+        // The path through the sets is the table's: the right answer where
+        // the step is right, the next choice round the item's choices where
+        // it is wrong.
+        const int key = f.s.CorrectAnswer[item].value();
+        const int choice = step.right ? key : key % (comparison ? 4 : 5) + 1;
         QCOMPARE(choice == f.s.CorrectAnswer[item], step.right);
         f.fake.whileBoxOpen = [&](const FakePlatform::Box &) {
             QCOMPARE(f.s.TestRunning.value(), 0); // stopped before the box opens

@@ -200,13 +200,16 @@ void TestBankContent::onlyAllowedCharacters_data()
 void TestBankContent::onlyAllowedCharacters()
 {
     // Printable ASCII and the signs the program's fonts show on screen, in
-    // print and in the PDF.
-    static const QString extra = QStringLiteral("×²³¼π√≤≥≠");
+    // print and in the PDF. A power is written with the superscripts the
+    // fonts have (digits 1 to 9 and a few letters; there is no superscript
+    // zero or minus), otherwise as "to the power": never with a caret, which
+    // is a third way and reads as "caret" to a screen reader.
+    static const QString extra = QStringLiteral("×²³¼π√≤≥≠¹⁴⁵⁶⁷⁸⁹ⁿˣʸᵃᵇᵏᵐᵗ");
     QFETCH(int, testNumber);
     for (const bank::Item &item : bank::delivered(testNumber).items) {
         for (const QString &text : textsOf(item)) {
             for (QChar c : text) {
-                const bool ascii = c.unicode() >= 0x20 && c.unicode() < 0x7f;
+                const bool ascii = c.unicode() >= 0x20 && c.unicode() < 0x7f && c != QLatin1Char('^');
                 QVERIFY2(ascii || extra.contains(c),
                          qPrintable(QStringLiteral("%1: U+%2 in \"%3\"")
                                         .arg(where(testNumber, item.index))

@@ -198,7 +198,7 @@ void TestBankFill::specialCharactersSurvive_data()
     QTest::newRow("multiplication sign") << s.ChoiceE[7] << QStringLiteral("9 × 5");
     QTest::newRow("pi") << s.ChoiceC[30] << QStringLiteral("84 + 18π");
     QTest::newRow("superscript three") << s.Explanation[34] << QStringLiteral("2³ = 8");
-    QTest::newRow("greater than or equal") << s.Explanation[84] << QStringLiteral("If x ≥ 4,");
+    QTest::newRow("greater than or equal") << s.Explanation[65] << QStringLiteral("J ≥ 50: the median");
     QTest::newRow("double quote") << s.Explanation[37] << QStringLiteral("\"Percent greater than April\"");
 }
 
