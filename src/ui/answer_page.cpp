@@ -32,18 +32,16 @@
 namespace {
 
 // The page's own height: as tall as its text area, its link button and the
-// commands, or as the rows in use with the form's row pitch, whichever is
+// commands, or as the rows in use with the grid's row pitch, whichever is
 // taller. 28 rows leave no empty band below the grid, 41 still fit.
 constexpr int kMinClientHeight = 7755;
-constexpr int kGridTop = 255;
-constexpr int kRowPitch = 210;
 
 // How long after the page shows its score is said (see showEvent).
 constexpr int kScoreDelayMs = 1200;
 
 int clientHeight(int rows)
 {
-    return std::max(kMinClientHeight, kGridTop + rows * kRowPitch + 120);
+    return std::max(kMinClientHeight, answergrid::kTop + rows * answergrid::kPitch + 120);
 }
 
 // The text area fills the band under its print button, or is lowered under
@@ -60,16 +58,6 @@ constexpr int kNarrowTextWidth = 5000;
 constexpr double kNarrowTextPoints = 10;
 
 const QString kFirstText = QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
-
-// Controls of a row whose names are spelled apart from their column.
-struct Spelling {
-    const char *column;
-    int q;
-    const char *name;
-};
-constexpr Spelling kSpellings[] = {
-    {"ans", 17, "ANS17"}, {"ans", 18, "ANS18"}, {"ans", 19, "ANS19"}, {"rans", 22, "raNS22"}, {"rans", 23, "RANS23"},
-};
 
 // A cell coloured for attention keeps its letters readable in white.
 void colourCell(QLineEdit *cell, unsigned bgr)
@@ -103,19 +91,16 @@ void apply(explanations::Show show, QWidget *w)
 
 QString AnswerPage::gridControlName(const char *column, int q)
 {
-    for (const Spelling &s : kSpellings)
-        if (qstrcmp(s.column, column) == 0 && s.q == q)
-            return QLatin1String(s.name);
-    return QLatin1String(column) + QString::number(q);
+    return answergrid::cellName(column, q);
 }
 
-// The form lays out one column of 41 rows under a line of headings, each
-// cell a little lower than the row pitch so the window's grey draws the grid
-// lines; the score and the commands beside it, Pacing and Path and History in
-// the panel's free room under the help button; and the text area over the
-// figure band, so the figures show only above its lowered layout. Question
-// 2's figure is a 12 x 7 rectangle with a semicircle on its top side, 105
-// twips to the unit, and question 9's chart, centred in the band.
+// The form lays out a line of headings over the grid's column of 41 rows
+// (built here, as answer_grid describes a row); the score and the commands
+// beside it, Pacing and Path and History in the panel's free room under the
+// help button; and the text area over the figure band, so the figures show
+// only above its lowered layout. Question 2's figure is a 12 x 7 rectangle
+// with a semicircle on its top side, 105 twips to the unit, and question 9's
+// chart, centred in the band.
 AnswerPage::AnswerPage(Coordinator &windows)
     : ui(setUpForm<Ui::Form3>(this)),
       headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
@@ -138,15 +123,17 @@ AnswerPage::AnswerPage(Coordinator &windows)
       scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {
-    // The grid's rows by their design names, with what a form cannot hold:
-    // the cells' text margins, and each button's question.
+    // The grid's rows, each button opening its question. The page lists them
+    // between the headings and the score box, where a screen reader reads
+    // them; in the Tab order the buttons follow the score box row by row.
+    QWidget *tabBefore = scoreBox;
     for (int q = 1; q <= kRows; ++q) {
-        Row &r = rows[std::size_t(q - 1)];
-        r = {findChild<QLabel *>(gridControlName("number", q)), findChild<QLineEdit *>(gridControlName("ans", q)),
-             findChild<QLineEdit *>(gridControlName("rans", q)), findChild<QLineEdit *>(gridControlName("sec", q)),
-             findChild<QPushButton *>(gridControlName("exp", q))};
-        for (QLineEdit *cell : {r.yourAnswer, r.rightAnswer, r.time})
-            cell->setTextMargins(2, 0, 2, 0);
+        Row &r = rows[std::size_t(q - 1)] = answergrid::addRow(this, q);
+        for (QWidget *cell :
+             std::initializer_list<QWidget *>{r.number, r.yourAnswer, r.rightAnswer, r.time, r.explainButton})
+            cell->stackUnder(scoreBox);
+        QWidget::setTabOrder(tabBefore, r.explainButton);
+        tabBefore = r.explainButton;
         connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
         r.explainButton->installEventFilter(this);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/answer_grid.h"
 #include "ui/designed_control.h"
 
 #include <QWidget>
@@ -30,9 +31,10 @@ class Form3;
 // The answer page: score and percentile, one grid row per question with the
 // answer, the right answer, the time against the pacing guide and a button
 // for the explanation, the explanation area with its figure band, the column
-// help, and the commands. Its controls come from its form (answer_page.ui);
-// this class builds the page once from the session record (Form_Load) and
-// holds what the controls do.
+// help, and the commands. Its controls come from its form (answer_page.ui),
+// but for the grid's rows, which are alike but for their top and built in
+// code (answer_grid); this class builds the page once from the session
+// record (Form_Load) and holds what the controls do.
 class AnswerPage : public QWidget {
     Q_OBJECT
 public:
@@ -86,15 +88,8 @@ private:
     void showContent(const review::AnswerPageContent &content);
 
     std::unique_ptr<Ui::Form3> ui;
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    struct Row {
-        QLabel *number;
-        QLineEdit *yourAnswer;
-        QLineEdit *rightAnswer;
-        QLineEdit *time;
-        QPushButton *explainButton;
-    };
+    // The controls by what they do; they keep the design's names.
+    using Row = answergrid::Row;
     // Row q is rows[q - 1].
     std::array<Row, kRows> rows{};
     const Row &row(int q) const { return rows[std::size_t(q - 1)]; }

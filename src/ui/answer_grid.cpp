@@ -1,0 +1,116 @@
+#include "ui/answer_grid.h"
+
+#include "ui/look.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+
+#include <optional>
+
+namespace answergrid {
+
+namespace {
+
+// A column's place in twips; every cell is as tall.
+struct Column {
+    int left;
+    int width;
+};
+constexpr Column kNumber{120, 210};
+constexpr Column kYourAnswer{390, 270};
+constexpr Column kRightAnswer{675, 270};
+constexpr Column kTime{960, 900};
+constexpr Column kExplain{1875, 300};
+constexpr int kCellHeight = 195;
+
+// Cells whose names are spelled apart from their column.
+struct Spelling {
+    const char *column;
+    int q;
+    const char *name;
+};
+constexpr Spelling kSpellings[] = {
+    {"ans", 17, "ANS17"}, {"ans", 18, "ANS18"}, {"ans", 19, "ANS19"}, {"rans", 22, "raNS22"}, {"rans", 23, "RANS23"},
+};
+
+// The values a designed form keeps on each control beside its geometry and
+// palette, which tests hold in step with them: its rectangle in twips and,
+// where the design colours it, its background as 0xBBGGRR. The cells carry
+// the same ones as the form's controls, all set here, so a change to what a
+// control carries is made once for the grid.
+void keepDesignValues(QWidget *cell, const QRect &twipsRect, std::optional<unsigned> back)
+{
+    if (back)
+        cell->setProperty(look::kBackProperty, *back);
+    cell->setProperty(twips::kProperty, twipsRect);
+}
+
+// A background as a form gives it: the button, base and window colours of
+// every colour group, the rest inherited from the page.
+QPalette backPalette(unsigned bgr)
+{
+    QPalette palette;
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+        palette.setColor(role, look::color(bgr));
+    return palette;
+}
+
+// A new cell of row q in its column, named, placed and coloured.
+template <class Cell> Cell *newCell(QWidget *page, const char *column, int q, Column c, std::optional<unsigned> back)
+{
+    auto *cell = new Cell(page);
+    cell->setObjectName(cellName(column, q));
+    const QRect r(c.left, kTop + (q - 1) * kPitch, c.width, kCellHeight);
+    cell->setGeometry(twips::toPixels(r.x()), twips::toPixels(r.y()), twips::toPixels(r.width()),
+                      twips::toPixels(r.height()));
+    if (back) {
+        cell->setPalette(backPalette(*back));
+        cell->setAutoFillBackground(true);
+    }
+    keepDesignValues(cell, r, back);
+    return cell;
+}
+
+// A text cell: white, frameless and read-only, its text clear of the edges;
+// it never takes the focus, the row's button is the grid's stop.
+QLineEdit *textCell(QWidget *page, const char *column, int q, Column c, const char *tip, Qt::Alignment alignment)
+{
+    auto *cell = newCell<QLineEdit>(page, column, q, c, look::kWhite);
+    cell->setFocusPolicy(Qt::NoFocus);
+    cell->setToolTip(QString::fromLatin1(tip));
+    cell->setFrame(false);
+    cell->setAlignment(alignment);
+    cell->setReadOnly(true);
+    cell->setTextMargins(2, 0, 2, 0);
+    return cell;
+}
+
+} // namespace
+
+QString cellName(const char *column, int q)
+{
+    for (const Spelling &s : kSpellings)
+        if (qstrcmp(s.column, column) == 0 && s.q == q)
+            return QLatin1String(s.name);
+    return QLatin1String(column) + QString::number(q);
+}
+
+Row addRow(QWidget *page, int q)
+{
+    auto *number = newCell<QLabel>(page, "number", q, kNumber, std::nullopt);
+    number->setText(QString::number(q));
+    number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit *yourAnswer = textCell(page, "ans", q, kYourAnswer, "Your answer", Qt::AlignCenter);
+    QLineEdit *rightAnswer = textCell(page, "rans", q, kRightAnswer, "Right answer", Qt::AlignCenter);
+    QLineEdit *time =
+        textCell(page, "sec", q, kTime, "Time taken to answer this question", Qt::AlignLeft | Qt::AlignVCenter);
+    auto *explainButton = newCell<QPushButton>(page, "exp", q, kExplain, look::kLightGreen);
+    explainButton->setToolTip(QStringLiteral("Click for explanation"));
+    return {number, yourAnswer, rightAnswer, time, explainButton};
+}
+
+} // namespace answergrid

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The answer page's grid: a row of five cells for each question, alike but
+// for their top, so they are built here from one description of a row
+// rather than drawn row by row in the page's form. Each cell keeps its
+// design name and looks as the design drew it.
+namespace answergrid {
+
+// Row q's cells stand at kTop + (q - 1) * kPitch twips, each a little lower
+// than the pitch so the window's grey between them draws the grid lines.
+inline constexpr int kTop = 255;
+inline constexpr int kPitch = 210;
+
+// One row's cells; row q shows question q.
+struct Row {
+    QLabel *number;
+    QLineEdit *yourAnswer;
+    QLineEdit *rightAnswer;
+    QLineEdit *time;
+    QPushButton *explainButton;
+};
+
+// The design's name of the cell in a column ("number", "ans", "rans",
+// "sec", "exp") and row q: the column and the row ("exp5"), but for the few
+// names the design spells apart ("ANS17", "raNS22").
+QString cellName(const char *column, int q);
+
+// Builds row q's cells on the page, left to right, with the design's names,
+// places, captions, colours, tips and read-only text boxes that never take
+// the focus.
+Row addRow(QWidget *page, int q);
+
+} // namespace answergrid
