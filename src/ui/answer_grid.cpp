@@ -3,12 +3,14 @@
 #include "ui/look.h"
 #include "ui/twips.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
 
+#include <iterator>
 #include <optional>
 
 namespace answergrid {
@@ -26,6 +28,26 @@ constexpr Column kRightAnswer{675, 270};
 constexpr Column kTime{960, 900};
 constexpr Column kExplain{1875, 300};
 constexpr int kCellHeight = 195;
+
+// The line of headings over the columns, in bold; the time column has two,
+// its time and its comparison with the pacing guide.
+struct Heading {
+    const char *name;
+    const char *caption;
+    Column place;
+    Qt::Alignment alignment;
+};
+constexpr Heading kHeadings[] = {
+    {"headNumber", "#", {120, 255}, Qt::AlignCenter},
+    {"headYr", "Yr", {390, 270}, Qt::AlignCenter},
+    {"headRi", "Ri", {675, 270}, Qt::AlignCenter},
+    {"headTi", "Ti", {990, 480}, Qt::AlignLeft | Qt::AlignVCenter},
+    {"headTC", "TC", {1440, 420}, Qt::AlignLeft | Qt::AlignVCenter},
+    {"headEx", "Ex", {1875, 300}, Qt::AlignCenter},
+};
+static_assert(std::size(kHeadings) == kHeadingCount);
+constexpr int kHeadingTop = 15;
+constexpr int kHeadingHeight = 225;
 
 // Cells whose names are spelled apart from their column.
 struct Spelling {
@@ -59,12 +81,12 @@ QPalette backPalette(unsigned bgr)
     return palette;
 }
 
-// A new cell of row q in its column, named, placed and coloured.
-template <class Cell> Cell *newCell(QWidget *page, const char *column, int q, Column c, std::optional<unsigned> back)
+// A new control of the grid, named, placed by its rectangle in twips and
+// coloured.
+template <class Cell> Cell *newCell(QWidget *page, const QString &name, const QRect &r, std::optional<unsigned> back)
 {
     auto *cell = new Cell(page);
-    cell->setObjectName(cellName(column, q));
-    const QRect r(c.left, kTop + (q - 1) * kPitch, c.width, kCellHeight);
+    cell->setObjectName(name);
     cell->setGeometry(twips::toPixels(r.x()), twips::toPixels(r.y()), twips::toPixels(r.width()),
                       twips::toPixels(r.height()));
     if (back) {
@@ -73,6 +95,12 @@ template <class Cell> Cell *newCell(QWidget *page, const char *column, int q, Co
     }
     keepDesignValues(cell, r, back);
     return cell;
+}
+
+// A new cell of row q in its column.
+template <class Cell> Cell *newCell(QWidget *page, const char *column, int q, Column c, std::optional<unsigned> back)
+{
+    return newCell<Cell>(page, cellName(column, q), QRect(c.left, kTop + (q - 1) * kPitch, c.width, kCellHeight), back);
 }
 
 // A text cell: white, frameless and read-only, its text clear of the edges;
@@ -97,6 +125,23 @@ QString cellName(const char *column, int q)
         if (qstrcmp(s.column, column) == 0 && s.q == q)
             return QLatin1String(s.name);
     return QLatin1String(column) + QString::number(q);
+}
+
+std::array<QLabel *, kHeadingCount> addHeadings(QWidget *page)
+{
+    std::array<QLabel *, kHeadingCount> headings{};
+    QFont bold;
+    bold.setBold(true);
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const Heading &h = kHeadings[i];
+        QLabel *heading = newCell<QLabel>(
+            page, QLatin1String(h.name), QRect(h.place.left, kHeadingTop, h.place.width, kHeadingHeight), std::nullopt);
+        heading->setFont(bold);
+        heading->setText(QLatin1String(h.caption));
+        heading->setAlignment(h.alignment);
+        headings[i] = heading;
+    }
+    return headings;
 }
 
 Row addRow(QWidget *page, int q)

@@ -2,15 +2,19 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// The answer page's grid: a row of five cells for each question, alike but
-// for their top, so they are built here from one description of a row
-// rather than drawn row by row in the page's form. Each cell keeps its
-// design name and looks as the design drew it.
+// The answer page's grid: a line of headings over a row of five cells for
+// each question, the rows alike but for their top, so the grid is built
+// here from one description of a row rather than drawn row by row in the
+// page's form. Each control keeps its design name and looks as the design
+// drew it.
 namespace answergrid {
 
 // Row q's cells stand at kTop + (q - 1) * kPitch twips, each a little lower
@@ -31,6 +35,11 @@ struct Row {
 // "sec", "exp") and row q: the column and the row ("exp5"), but for the few
 // names the design spells apart ("ANS17", "raNS22").
 QString cellName(const char *column, int q);
+
+// Builds the headings on the page, left to right (#, Yr, Ri, Ti, TC, Ex),
+// with the design's names, places and bold captions.
+inline constexpr std::size_t kHeadingCount = 6;
+std::array<QLabel *, kHeadingCount> addHeadings(QWidget *page);
 
 // Builds row q's cells on the page, left to right, with the design's names,
 // places, captions, colours, tips and read-only text boxes that never take

@@ -94,8 +94,8 @@ QString AnswerPage::gridControlName(const char *column, int q)
     return answergrid::cellName(column, q);
 }
 
-// The form lays out a line of headings over the grid's column of 41 rows
-// (built here, as answer_grid describes a row); the score and the commands
+// The grid's line of headings over its column of 41 rows (built here, as
+// answer_grid describes them); the form lays out the score and the commands
 // beside it, Pacing and Path and History in the panel's free room under the
 // help button; and the text area over the figure band, so the figures show
 // only above its lowered layout. Question 2's figure is a 12 x 7 rectangle
@@ -103,7 +103,7 @@ QString AnswerPage::gridControlName(const char *column, int q)
 // chart, centred in the band.
 AnswerPage::AnswerPage(Coordinator &windows)
     : ui(setUpForm<Ui::Form3>(this)),
-      headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
+      headings(answergrid::addHeadings(this)),
       scoreBox(ui->Text1),
       verbalBreakdownLabel(ui->scoretext),
       explanationText(ui->expq),
@@ -123,9 +123,11 @@ AnswerPage::AnswerPage(Coordinator &windows)
       scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {
-    // The grid's rows, each button opening its question. The page lists them
-    // between the headings and the score box, where a screen reader reads
+    // The grid's headings and rows, each button opening its question. The
+    // page lists them before the score box, where a screen reader reads
     // them; in the Tab order the buttons follow the score box row by row.
+    for (QLabel *heading : headings)
+        heading->stackUnder(scoreBox);
     QWidget *tabBefore = scoreBox;
     for (int q = 1; q <= kRows; ++q) {
         Row &r = rows[std::size_t(q - 1)] = answergrid::addRow(this, q);

@@ -32,9 +32,9 @@ class Form3;
 // answer, the right answer, the time against the pacing guide and a button
 // for the explanation, the explanation area with its figure band, the column
 // help, and the commands. Its controls come from its form (answer_page.ui),
-// but for the grid's rows, which are alike but for their top and built in
-// code (answer_grid); this class builds the page once from the session
-// record (Form_Load) and holds what the controls do.
+// but for the grid, whose rows are alike but for their top and which is
+// built in code (answer_grid); this class builds the page once from the
+// session record (Form_Load) and holds what the controls do.
 class AnswerPage : public QWidget {
     Q_OBJECT
 public:
