@@ -32,18 +32,16 @@
 namespace {
 
 // The page's own height: as tall as its text area, its link button and the
-// commands, or as the rows in use with the form's row pitch, whichever is
+// commands, or as the rows in use with the grid's row pitch, whichever is
 // taller. 28 rows leave no empty band below the grid, 41 still fit.
 constexpr int kMinClientHeight = 7755;
-constexpr int kGridTop = 255;
-constexpr int kRowPitch = 210;
 
 // How long after the page shows its score is said (see showEvent).
 constexpr int kScoreDelayMs = 1200;
 
 int clientHeight(int rows)
 {
-    return std::max(kMinClientHeight, kGridTop + rows * kRowPitch + 120);
+    return std::max(kMinClientHeight, answergrid::kTop + rows * answergrid::kPitch + 120);
 }
 
 // The text area fills the band under its print button, or is lowered under
@@ -60,16 +58,6 @@ constexpr int kNarrowTextWidth = 5000;
 constexpr double kNarrowTextPoints = 10;
 
 const QString kFirstText = QStringLiteral("Press \"How to use this page\" for column explanations.\r\n");
-
-// Controls of a row whose names are spelled apart from their column.
-struct Spelling {
-    const char *column;
-    int q;
-    const char *name;
-};
-constexpr Spelling kSpellings[] = {
-    {"ans", 17, "ANS17"}, {"ans", 18, "ANS18"}, {"ans", 19, "ANS19"}, {"rans", 22, "raNS22"}, {"rans", 23, "RANS23"},
-};
 
 // A cell coloured for attention keeps its letters readable in white.
 void colourCell(QLineEdit *cell, unsigned bgr)
@@ -101,73 +89,55 @@ void apply(explanations::Show show, QWidget *w)
 
 } // namespace
 
-QString AnswerPage::gridControlName(const char *column, int q)
-{
-    for (const Spelling &s : kSpellings)
-        if (qstrcmp(s.column, column) == 0 && s.q == q)
-            return QLatin1String(s.name);
-    return QLatin1String(column) + QString::number(q);
-}
-
-// The form lays out one column of 41 rows under a line of headings, each
-// cell a little lower than the row pitch so the window's grey draws the grid
-// lines; the score and the commands beside it, Pacing and Path and History in
-// the panel's free room under the help button; and the text area over the
-// figure band, so the figures show only above its lowered layout. Question
-// 2's figure is a 12 x 7 rectangle with a semicircle on its top side, 105
-// twips to the unit, and question 9's chart, centred in the band.
+// The grid's line of headings over its column of 41 rows (built here, as
+// answer_grid describes them); the form lays out the score and the commands
+// beside it, Pacing and Path and History in the panel's free room under the
+// help button; and the text area over the figure band, so the figures show
+// only above its lowered layout. Question 2's figure is a 12 x 7 rectangle
+// with a semicircle on its top side, 105 twips to the unit, and question 9's
+// chart, centred in the band.
 AnswerPage::AnswerPage(Coordinator &windows)
-    : ui(setUpForm<Ui::Form3>(this)),
-      headings{ui->headNumber, ui->headYr, ui->headRi, ui->headTi, ui->headTC, ui->headEx},
-      scoreBox(ui->Text1),
-      verbalBreakdownLabel(ui->scoretext),
-      explanationText(ui->expq),
-      columnHelpText(ui->Text2),
-      figureRectangle(ui->figure1),
-      figureSemicircle(ui->figure2),
-      chartPicture(ui->test1q9pic),
-      quitButton(ui->Command1),
-      helpButton(ui->Command2),
-      saveButton(ui->Command3),
-      printTextButton(ui->Command4),
-      printScreenButton(ui->Command5),
-      getMoreButton(ui->getmore),
-      pacingButton(ui->pacingButton),
-      historyButton(ui->historyButton),
+    : ui(setUpForm<Ui::AnswerPage>(this)),
+      headings(answergrid::addHeadings(this)),
       announcer_(new Announcer(this)),
       scoreTimer_(windows.platform.createTimer([this] { announcer_->say(spokenScore_); })),
       w_(windows)
 {
-    // The grid's rows by their design names, with what a form cannot hold:
-    // the cells' text margins, and each button's question.
+    // The grid's headings and rows, each button opening its question. The
+    // page lists them before the score box, where a screen reader reads
+    // them; in the Tab order the buttons follow the score box row by row.
+    for (QLabel *heading : headings)
+        heading->stackUnder(ui->scoreBox);
+    QWidget *tabBefore = ui->scoreBox;
     for (int q = 1; q <= kRows; ++q) {
-        Row &r = rows[std::size_t(q - 1)];
-        r = {findChild<QLabel *>(gridControlName("number", q)), findChild<QLineEdit *>(gridControlName("ans", q)),
-             findChild<QLineEdit *>(gridControlName("rans", q)), findChild<QLineEdit *>(gridControlName("sec", q)),
-             findChild<QPushButton *>(gridControlName("exp", q))};
-        for (QLineEdit *cell : {r.yourAnswer, r.rightAnswer, r.time})
-            cell->setTextMargins(2, 0, 2, 0);
+        Row &r = rows[std::size_t(q - 1)] = answergrid::addRow(this, q);
+        for (QWidget *cell :
+             std::initializer_list<QWidget *>{r.number, r.yourAnswer, r.rightAnswer, r.time, r.explainButton})
+            cell->stackUnder(ui->scoreBox);
+        QWidget::setTabOrder(tabBefore, r.explainButton);
+        tabBefore = r.explainButton;
         connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
         r.explainButton->installEventFilter(this);
     }
 
     // Question 9's chart is drawn; the first text ends in a carriage return.
-    chartPicture->setPixmap(test1q9Picture());
-    explanationText->setPlainText(kFirstText);
+    ui->chartPicture->setPixmap(test1q9Picture());
+    ui->explanationText->setPlainText(kFirstText);
     // Shown by the record, the explanations and the help when they need them.
-    for (QWidget *w : std::initializer_list<QWidget *>{verbalBreakdownLabel, printScreenButton, printTextButton,
-                                                       figureSemicircle, figureRectangle, chartPicture, columnHelpText})
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->verbalBreakdownLabel, ui->printScreenButton,
+                                                       ui->printTextButton, ui->figureSemicircle, ui->figureRectangle,
+                                                       ui->chartPicture, ui->columnHelpText})
         w->hide();
 
-    connect(quitButton, &QPushButton::clicked, this, &AnswerPage::quit);
-    connect(helpButton, &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
-    connect(saveButton, &QPushButton::clicked, this, &AnswerPage::save);
-    connect(printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
-    connect(printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
-    connect(getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
+    connect(ui->quitButton, &QPushButton::clicked, this, &AnswerPage::quit);
+    connect(ui->helpButton, &QPushButton::clicked, this, &AnswerPage::showOrHideHelp);
+    connect(ui->saveButton, &QPushButton::clicked, this, &AnswerPage::save);
+    connect(ui->printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
+    connect(ui->printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
+    connect(ui->getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
     setUpKeys();
-    connect(pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
-    connect(historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
+    connect(ui->pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
+    connect(ui->historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
 }
 
 AnswerPage::~AnswerPage() = default;
@@ -178,15 +148,15 @@ void AnswerPage::load()
     s.BlankLine = separators::kCrLf;
     s.LineBreak = separators::kCrLf;
 
-    getMoreButton->hide();
+    ui->getMoreButton->hide();
     if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber)) {
-        getMoreButton->setText(link->caption);
-        getMoreButton->show();
+        ui->getMoreButton->setText(link->caption);
+        ui->getMoreButton->show();
     }
 
     const bool printing = s.ShowPrintButtons == 1;
-    printTextButton->setVisible(printing);
-    printScreenButton->setVisible(printing);
+    ui->printTextButton->setVisible(printing);
+    ui->printScreenButton->setVisible(printing);
 
     toggleHelp(pagehelp::Wording::PageBuild);
 
@@ -207,18 +177,18 @@ void AnswerPage::showContent(const review::AnswerPageContent &content)
     const Session &s = w_.session;
 
     if (s.ScreenWidth < kNarrowScreen) {
-        for (QPlainTextEdit *area : {explanationText, columnHelpText}) {
+        for (QPlainTextEdit *area : {ui->explanationText, ui->columnHelpText}) {
             twips::setWidth(area, kNarrowTextWidth);
             QFont f = area->font();
             f.setPointSizeF(kNarrowTextPoints);
             area->setFont(f);
         }
-        twips::setWidth(getMoreButton, kNarrowTextWidth);
+        twips::setWidth(ui->getMoreButton, kNarrowTextWidth);
     }
 
     const int questions = int(content.rows.size());
     // The form's width, or on a narrow screen the narrowed text area's edge.
-    const int width = s.ScreenWidth < kNarrowScreen ? twips::rect(explanationText).x() + kNarrowTextWidth + 120
+    const int width = s.ScreenWidth < kNarrowScreen ? twips::rect(ui->explanationText).x() + kNarrowTextWidth + 120
                                                     : twips::rect(this).width();
     twips::resizeClient(this, width, clientHeight(questions));
     for (int q = questions + 1; q <= kRows; ++q) {
@@ -246,10 +216,10 @@ void AnswerPage::showContent(const review::AnswerPageContent &content)
             colourCell(row(cells.question).yourAnswer, look::kRed);
 
     if (content.verbalBreakdown) {
-        verbalBreakdownLabel->show();
-        verbalBreakdownLabel->setText(*content.verbalBreakdown);
+        ui->verbalBreakdownLabel->show();
+        ui->verbalBreakdownLabel->setText(*content.verbalBreakdown);
     }
-    scoreBox->setPlainText(content.result.scoreBox);
+    ui->scoreBox->setPlainText(content.result.scoreBox);
     spokenScore_ = content.spokenScore;
     // The grid's keys start from the first row.
     if (!content.rows.empty()) {
@@ -263,17 +233,17 @@ void AnswerPage::toggleHelp(pagehelp::Wording wording)
     Session &s = w_.session;
     if (s.HelpShown == 1) {
         s.HelpShown = 0;
-        look::setBackground(helpButton, look::kRed);
-        helpButton->setText(pagehelp::kOpenHelpCaption);
+        look::setBackground(ui->helpButton, look::kRed);
+        ui->helpButton->setText(pagehelp::kOpenHelpCaption);
         showColumnHelp(false);
         return;
     }
     s.HelpShown = 1;
-    look::setBackground(helpButton, look::kLightYellow);
+    look::setBackground(ui->helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
-    columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
+    ui->columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
     showColumnHelp(true);
-    helpButton->setText(pagehelp::kClearHelpCaption);
+    ui->helpButton->setText(pagehelp::kClearHelpCaption);
 }
 
 void AnswerPage::showOrHideHelp()
@@ -284,35 +254,35 @@ void AnswerPage::showOrHideHelp()
 void AnswerPage::showExplanation(int q)
 {
     Session &s = w_.session;
-    explanationText->setPlainText(explanations::text(s, q));
+    ui->explanationText->setPlainText(explanations::text(s, q));
     if (explanations::closesHelp(q)) {
         s.HelpShown = 0;
-        look::setBackground(helpButton, look::kLightGrey);
-        helpButton->setText(pagehelp::kOpenHelpCaption);
+        look::setBackground(ui->helpButton, look::kLightGrey);
+        ui->helpButton->setText(pagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
         showColumnHelp(false);
     }
     showFigureBand(q);
     // Said last, so nothing the page changed above is read after it.
-    announcer_->say(review::spokenExplanation(q, explanationText->toPlainText()));
+    announcer_->say(review::spokenExplanation(q, ui->explanationText->toPlainText()));
 }
 
 void AnswerPage::showColumnHelp(bool shown)
 {
-    columnHelpText->setVisible(shown);
-    explanationText->setVisible(!shown);
+    ui->columnHelpText->setVisible(shown);
+    ui->explanationText->setVisible(!shown);
 }
 
 void AnswerPage::showFigureBand(int q)
 {
     const Session &s = w_.session;
     const explanations::FigureView view = explanations::figureView(q, s.TestKind, s.TestNumber);
-    apply(view.picture, chartPicture);
-    apply(view.figure1, figureRectangle);
-    apply(view.figure2, figureSemicircle);
+    apply(view.picture, ui->chartPicture);
+    apply(view.figure1, ui->figureRectangle);
+    apply(view.figure2, ui->figureSemicircle);
     const bool lowered = view.layout == explanations::Layout::Figure;
-    twips::setTop(explanationText, lowered ? kFigureTop : kFullTop);
-    twips::setHeight(explanationText, lowered ? kFigureHeight : kFullHeight);
+    twips::setTop(ui->explanationText, lowered ? kFigureTop : kFullTop);
+    twips::setHeight(ui->explanationText, lowered ? kFigureHeight : kFullHeight);
 }
 
 void AnswerPage::getMore()
@@ -370,49 +340,19 @@ void AnswerPage::quit()
 void AnswerPage::save()
 {
     if (saveTest(w_.session, w_.platform)) {
-        look::setBackground(saveButton, look::kLightYellow);
-        saveButton->setText(QStringLiteral("Test Saved"));
+        look::setBackground(ui->saveButton, look::kLightYellow);
+        ui->saveButton->setText(QStringLiteral("Test Saved"));
     }
 }
 
 void AnswerPage::printTextArea()
 {
-    w_.session.PrintText = columnHelpText->isHidden() ? explanationText->toPlainText() : columnHelpText->toPlainText();
+    w_.session.PrintText =
+        ui->columnHelpText->isHidden() ? ui->explanationText->toPlainText() : ui->columnHelpText->toPlainText();
     w_.showPrintWindow();
 }
 
 void AnswerPage::printScreen()
 {
     printClientArea(this, w_.platform);
-}
-
-DesignedControls AnswerPage::designedControls() const
-{
-    DesignedControls table = {
-        {QStringLiteral("Form3"), this},
-        {QStringLiteral("Text1"), scoreBox},
-        {QStringLiteral("scoretext"), verbalBreakdownLabel},
-        {QStringLiteral("Command2"), helpButton},
-        {QStringLiteral("Command3"), saveButton},
-        {QStringLiteral("Command5"), printScreenButton},
-        {QStringLiteral("Command1"), quitButton},
-        {QStringLiteral("Command4"), printTextButton},
-        {QStringLiteral("getmore"), getMoreButton},
-        {QStringLiteral("figure2"), figureSemicircle},
-        {QStringLiteral("figure1"), figureRectangle},
-        {QStringLiteral("test1q9pic"), chartPicture},
-        {QStringLiteral("expq"), explanationText},
-        {QStringLiteral("Text2"), columnHelpText},
-    };
-    for (const QLabel *heading : headings)
-        table.push_back({heading->objectName(), heading});
-    for (int q = 1; q <= kRows; ++q) {
-        const Row &r = row(q);
-        table.push_back({QStringLiteral("number%1").arg(q), r.number});
-        table.push_back({gridControlName("ans", q), r.yourAnswer});
-        table.push_back({gridControlName("rans", q), r.rightAnswer});
-        table.push_back({gridControlName("sec", q), r.time});
-        table.push_back({gridControlName("exp", q), r.explainButton});
-    }
-    return table;
 }

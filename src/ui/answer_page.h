@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/designed_control.h"
+#include "ui/answer_grid.h"
 
 #include <QWidget>
 
@@ -24,15 +24,16 @@ struct AnswerPageContent;
 }
 
 namespace Ui {
-class Form3;
+class AnswerPage;
 }
 
 // The answer page: score and percentile, one grid row per question with the
 // answer, the right answer, the time against the pacing guide and a button
 // for the explanation, the explanation area with its figure band, the column
-// help, and the commands. Its controls come from its form (answer_page.ui);
-// this class builds the page once from the session record (Form_Load) and
-// holds what the controls do.
+// help, and the commands. Its controls come from its form (answer_page.ui),
+// but for the grid, whose rows are alike but for their top and which is
+// built in code (answer_grid); this class builds the page once from the
+// session record (Form_Load) and holds what the controls do.
 class AnswerPage : public QWidget {
     Q_OBJECT
 public:
@@ -40,13 +41,6 @@ public:
 
     explicit AnswerPage(Coordinator &windows);
     ~AnswerPage() override;
-
-    // The design's name of every control beside the control.
-    DesignedControls designedControls() const;
-    // The design's name of the grid's control in a column ("number", "ans",
-    // "rans", "sec", "exp") and row q: the column and the row ("exp5"), but
-    // for the few names the design spells apart ("ANS17", "raNS22").
-    static QString gridControlName(const char *column, int q);
 
     void load();
 
@@ -85,35 +79,13 @@ private:
     // The record's content in the grid, the score box and the page's size.
     void showContent(const review::AnswerPageContent &content);
 
-    std::unique_ptr<Ui::Form3> ui;
-    // The form's controls by what they do; the form names them as the
-    // design does.
-    struct Row {
-        QLabel *number;
-        QLineEdit *yourAnswer;
-        QLineEdit *rightAnswer;
-        QLineEdit *time;
-        QPushButton *explainButton;
-    };
+    std::unique_ptr<Ui::AnswerPage> ui;
+    // The grid, built in code.
+    using Row = answergrid::Row;
     // Row q is rows[q - 1].
     std::array<Row, kRows> rows{};
     const Row &row(int q) const { return rows[std::size_t(q - 1)]; }
     std::array<QLabel *, 6> headings; // #, Yr, Ri, Ti, TC, Ex
-    QPlainTextEdit *scoreBox;         // score box
-    QLabel *verbalBreakdownLabel;     // GMAT Verbal breakdown
-    QPlainTextEdit *explanationText;  // explanation area
-    QPlainTextEdit *columnHelpText;   // column help, over expq
-    Shape *figureRectangle;           // question 2's figure: the rectangle ...
-    Shape *figureSemicircle;          // ... and the semicircle on its top side
-    QLabel *chartPicture;             // question 9's chart
-    QPushButton *quitButton;          // Quit
-    QPushButton *helpButton;          // help toggle
-    QPushButton *saveButton;          // Save Test
-    QPushButton *printTextButton;     // Print Text Area
-    QPushButton *printScreenButton;   // Print Screen
-    QPushButton *getMoreButton;
-    QPushButton *pacingButton;  // Pacing and Path
-    QPushButton *historyButton; // History
 
     Announcer *announcer_;
     QString spokenScore_;

@@ -5,6 +5,7 @@
 #include "core/access/keys.h"
 #include "ui/button_key.h"
 #include "ui/look.h"
+#include "ui_answer_page.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -34,11 +35,11 @@ bool pressed(const keys::Binding &binding, const QKeyEvent *key)
 
 void AnswerPage::setUpKeys()
 {
-    addKeys(this, saveButton, QStringLiteral("Save this test to review it later"), keys::save());
-    addKeys(this, printTextButton, QStringLiteral("Print the text area"), keys::printText());
-    addKeys(this, printScreenButton, QStringLiteral("Print this page"), keys::printScreen());
-    addKeys(this, quitButton, QStringLiteral("Quit the program"), keys::quit());
-    addKeys(this, helpButton, QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
+    addKeys(this, ui->saveButton, QStringLiteral("Save this test to review it later"), keys::save());
+    addKeys(this, ui->printTextButton, QStringLiteral("Print the text area"), keys::printText());
+    addKeys(this, ui->printScreenButton, QStringLiteral("Print this page"), keys::printScreen());
+    addKeys(this, ui->quitButton, QStringLiteral("Quit the program"), keys::quit());
+    addKeys(this, ui->helpButton, QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
 
     const QString explainKeys = QStringLiteral("Shows the question's explanation (key: %1); %2 and %3 move between "
                                                "the questions")
@@ -49,13 +50,13 @@ void AnswerPage::setUpKeys()
         r.explainButton->setAccessibleDescription(explainKeys);
         r.explainButton->setFocusPolicy(Qt::ClickFocus);
     }
-    scoreBox->setAccessibleName(QStringLiteral("Score"));
-    scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
-    explanationText->setAccessibleName(QStringLiteral("Explanation"));
-    explanationText->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
-    columnHelpText->setAccessibleName(QStringLiteral("Column help"));
-    columnHelpText->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
-    getMoreButton->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
+    ui->scoreBox->setAccessibleName(QStringLiteral("Score"));
+    ui->scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
+    ui->explanationText->setAccessibleName(QStringLiteral("Explanation"));
+    ui->explanationText->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
+    ui->columnHelpText->setAccessibleName(QStringLiteral("Column help"));
+    ui->columnHelpText->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
+    ui->getMoreButton->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
 }
 
 // The explanation buttons carry the grid's keys: Up and Down move the

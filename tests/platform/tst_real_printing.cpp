@@ -190,9 +190,9 @@ void TestRealPrinting::answerPageAndPrintWindowArriveAsPdf()
     AnswerPage &page = w.answerPage();
     QVERIFY(page.isVisible());
 
-    QTest::mouseClick(child<QPushButton>(page, "Command5"), Qt::LeftButton); // Print Screen
+    QTest::mouseClick(child<QPushButton>(page, "printScreenButton"), Qt::LeftButton); // Print Screen
     QVERIFY2(waitForPdfs(1), qPrintable(cups_->log()));
-    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton); // Print Text Area
+    QTest::mouseClick(child<QPushButton>(page, "printTextButton"), Qt::LeftButton); // Print Text Area
     QTest::mouseClick(child<QPushButton>(w.printWindow(), "printButton"), Qt::LeftButton);
     QVERIFY2(waitForPdfs(2), qPrintable(cups_->log()));
     for (const FakePlatform::Box &box : platform.fake.boxes)

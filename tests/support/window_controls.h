@@ -51,9 +51,8 @@ struct GridRow {
 };
 inline GridRow gridRow(const AnswerPage &page, int q)
 {
-    return {child<QLabel>(page, AnswerPage::gridControlName("number", q)),
-            child<QLineEdit>(page, AnswerPage::gridControlName("ans", q)),
-            child<QLineEdit>(page, AnswerPage::gridControlName("rans", q)),
-            child<QLineEdit>(page, AnswerPage::gridControlName("sec", q)),
-            child<QPushButton>(page, AnswerPage::gridControlName("exp", q))};
+    const auto cell = [&page, q](const char *column) { return QLatin1String(column) + QString::number(q); };
+    return {child<QLabel>(page, cell("rowNumber")), child<QLineEdit>(page, cell("yourAnswer")),
+            child<QLineEdit>(page, cell("rightAnswer")), child<QLineEdit>(page, cell("time")),
+            child<QPushButton>(page, cell("explainButton"))};
 }

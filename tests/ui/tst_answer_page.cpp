@@ -156,19 +156,19 @@ void TestAnswerPage::pageBuild()
     }
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
     QCOMPARE(s.LineBreak, QStringLiteral("\r\n"));
-    QVERIFY(!child<QPushButton>(f, "Command4")->isHidden());
-    QVERIFY(!child<QPushButton>(f, "Command5")->isHidden());
-    QCOMPARE(child<QPushButton>(f, "getmore")->isHidden(), getmore.isEmpty());
+    QVERIFY(!child<QPushButton>(f, "printTextButton")->isHidden());
+    QVERIFY(!child<QPushButton>(f, "printScreenButton")->isHidden());
+    QCOMPARE(child<QPushButton>(f, "getMoreButton")->isHidden(), getmore.isEmpty());
     if (!getmore.isEmpty())
-        QCOMPARE(child<QPushButton>(f, "getmore")->text(), getmore);
-    QCOMPARE(child<QLabel>(f, "scoretext")->isHidden(), kind != 1);
+        QCOMPARE(child<QPushButton>(f, "getMoreButton")->text(), getmore);
+    QCOMPARE(child<QLabel>(f, "verbalBreakdownLabel")->isHidden(), kind != 1);
 
     // The page opens with the help, in the page build's wording.
-    QVERIFY(!child<QPlainTextEdit>(f, "Text2")->isHidden());
-    QCOMPARE(child<QPlainTextEdit>(f, "Text2")->toPlainText(),
+    QVERIFY(!child<QPlainTextEdit>(f, "columnHelpText")->isHidden());
+    QCOMPARE(child<QPlainTextEdit>(f, "columnHelpText")->toPlainText(),
              shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
-    QCOMPARE(child<QPushButton>(f, "Command2")->text(), QStringLiteral("Clear Help"));
-    QCOMPARE(look::background(child<QPushButton>(f, "Command2")), 0x80FFFFu);
+    QCOMPARE(child<QPushButton>(f, "helpButton")->text(), QStringLiteral("Clear Help"));
+    QCOMPARE(look::background(child<QPushButton>(f, "helpButton")), 0x80FFFFu);
     QCOMPARE(int(s.HelpShown), 1);
 
     for (int q = 1; q <= AnswerPage::kRows; ++q)
@@ -180,60 +180,50 @@ void TestAnswerPage::designOfTheControls()
 {
     run(2, 1);
     AnswerPage &f = page();
-    struct Spelled {
-        int q;
-        const char *ans;
-        const char *rans;
-    };
-    for (const Spelled &n :
-         {Spelled{1, "ans1", "rans1"}, Spelled{17, "ANS17", "rans17"}, Spelled{18, "ANS18", "rans18"},
-          Spelled{19, "ANS19", "rans19"}, Spelled{22, "ans22", "raNS22"}, Spelled{23, "ans23", "RANS23"},
-          Spelled{41, "ans41", "rans41"}}) {
-        const GridRow &r = gridRow(f, n.q);
-        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.ans)), r.yourAnswer);
-        QCOMPARE(f.findChild<QLineEdit *>(QLatin1String(n.rans)), r.rightAnswer);
-        QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("sec%1").arg(n.q)), r.time);
-        QCOMPARE(f.findChild<QPushButton *>(QStringLiteral("exp%1").arg(n.q)), r.explainButton);
-        QCOMPARE(r.number->text(), QString::number(n.q));
+    for (const int q : {1, 17, 18, 19, 22, 23, 41}) {
+        const GridRow &r = gridRow(f, q);
+        QVERIFY(r.number && r.yourAnswer && r.rightAnswer && r.time && r.explainButton);
+        QCOMPARE(r.number->text(), QString::number(q));
         QCOMPARE(r.yourAnswer->toolTip(), QStringLiteral("Your answer"));
         QCOMPARE(r.rightAnswer->toolTip(), QStringLiteral("Right answer"));
         QCOMPARE(r.time->toolTip(), QStringLiteral("Time taken to answer this question"));
         QCOMPARE(r.explainButton->toolTip(), QStringLiteral("Click for explanation"));
         QCOMPARE(look::background(r.explainButton), look::kLightGreen);
     }
-    QVERIFY(!f.findChild<QLineEdit *>(QStringLiteral("ans17")));
-    QVERIFY(!f.findChild<QLineEdit *>(QStringLiteral("rans22")));
 
     QStringList headings;
-    for (const char *name : {"headNumber", "headYr", "headRi", "headTi", "headTC", "headEx"})
+    for (const char *name : {"numberHeading", "yourAnswerHeading", "rightAnswerHeading", "timeHeading", "paceHeading",
+                             "explanationHeading"})
         headings << child<QLabel>(f, QLatin1String(name))->text();
     QCOMPARE(headings, QStringList({"#", "Yr", "Ri", "Ti", "TC", "Ex"}));
 
-    QCOMPARE(child<QPushButton>(f, "Command1")->text(), QStringLiteral("Quit "));
-    QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("Save Test"));
-    QCOMPARE(child<QPushButton>(f, "Command4")->text(), QStringLiteral("Print Text Area"));
-    QCOMPARE(look::background(child<QPushButton>(f, "Command4")), 0xC0FFFFu);
-    QCOMPARE(twips::rect(child<QPushButton>(f, "Command4")), QRect(4440, 0, 1455, 255));
-    QCOMPARE(child<QPushButton>(f, "Command5")->text(), QStringLiteral("Print Screen"));
-    QCOMPARE(twips::rect(child<QPushButton>(f, "Command5")), QRect(3240, 5880, 1095, 255));
-    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "expq")), QRect(4440, 240, 5415, 6615));
-    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "Text2")), twips::rect(child<QPlainTextEdit>(f, "expq")));
-    QCOMPARE(child<QPlainTextEdit>(f, "expq")->font().family(), QStringLiteral("Arial"));
-    QCOMPARE(child<QPlainTextEdit>(f, "Text2")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(child<QPlainTextEdit>(f, "expq")->toPlainText(),
+    QCOMPARE(child<QPushButton>(f, "quitButton")->text(), QStringLiteral("Quit "));
+    QCOMPARE(child<QPushButton>(f, "saveButton")->text(), QStringLiteral("Save Test"));
+    QCOMPARE(child<QPushButton>(f, "printTextButton")->text(), QStringLiteral("Print Text Area"));
+    QCOMPARE(look::background(child<QPushButton>(f, "printTextButton")), 0xC0FFFFu);
+    QCOMPARE(twips::rect(child<QPushButton>(f, "printTextButton")), QRect(4440, 0, 1455, 255));
+    QCOMPARE(child<QPushButton>(f, "printScreenButton")->text(), QStringLiteral("Print Screen"));
+    QCOMPARE(twips::rect(child<QPushButton>(f, "printScreenButton")), QRect(3240, 5880, 1095, 255));
+    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "explanationText")), QRect(4440, 240, 5415, 6615));
+    QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "columnHelpText")),
+             twips::rect(child<QPlainTextEdit>(f, "explanationText")));
+    QCOMPARE(child<QPlainTextEdit>(f, "explanationText")->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(child<QPlainTextEdit>(f, "columnHelpText")->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(child<QPlainTextEdit>(f, "explanationText")->toPlainText(),
              QStringLiteral("Press \"How to use this page\" for column explanations.\n"));
     // The help lies over the explanation area; the figure band under both.
     const QObjectList order = f.children();
-    QVERIFY(order.indexOf(child<QPlainTextEdit>(f, "Text2")) > order.indexOf(child<QPlainTextEdit>(f, "expq")));
-    for (QWidget *figure :
-         {static_cast<QWidget *>(child<Shape>(f, "figure1")), static_cast<QWidget *>(child<Shape>(f, "figure2")),
-          static_cast<QWidget *>(child<QLabel>(f, "test1q9pic"))}) {
-        QVERIFY(order.indexOf(figure) < order.indexOf(child<QPlainTextEdit>(f, "expq")));
+    QVERIFY(order.indexOf(child<QPlainTextEdit>(f, "columnHelpText"))
+            > order.indexOf(child<QPlainTextEdit>(f, "explanationText")));
+    for (QWidget *figure : {static_cast<QWidget *>(child<Shape>(f, "figureRectangle")),
+                            static_cast<QWidget *>(child<Shape>(f, "figureSemicircle")),
+                            static_cast<QWidget *>(child<QLabel>(f, "chartPicture"))}) {
+        QVERIFY(order.indexOf(figure) < order.indexOf(child<QPlainTextEdit>(f, "explanationText")));
         const QRect r = twips::rect(figure);
         QVERIFY2(r.top() >= 240 && r.bottom() < 1740 && r.left() >= 4440 && r.right() < 4440 + 5415,
                  qPrintable(figure->objectName()));
     }
-    QVERIFY(!child<QLabel>(f, "test1q9pic")->pixmap().isNull());
+    QVERIFY(!child<QLabel>(f, "chartPicture")->pixmap().isNull());
 }
 
 void TestAnswerPage::gridCells_data()
@@ -320,7 +310,7 @@ void TestAnswerPage::scoreOnThePage()
         s.Answers[i] = q <= 20 ? int(s.CorrectAnswer[i + 28]) : s.CorrectAnswer[i + 28] % 5 + 1;
     }
     AnswerPage &f = page();
-    QCOMPARE(child<QPlainTextEdit>(f, "Text1")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(f, "scoreBox")->toPlainText(),
              QStringLiteral("SECTION SCORE:  650\nPercentile:  76%\nOut of  28,  20 correct"));
     QCOMPARE(int(s.SectionScore), 45);
     QCOMPARE(int(s.PercentileTable[45]), 76);
@@ -330,9 +320,9 @@ void TestAnswerPage::scoreOnThePage()
     Session &v = run(1, 1);
     v.AbilityScore = Tenths::fromCount(200);
     AnswerPage &g = page();
-    QCOMPARE(child<QLabel>(g, "scoretext")->text(),
+    QCOMPARE(child<QLabel>(g, "verbalBreakdownLabel")->text(),
              QStringLiteral("Reading Comp:  0 of 14\n\rGrammar:  0 of 12\n\rReasoning: 0 of 15"));
-    QCOMPARE(child<QPlainTextEdit>(g, "Text1")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(g, "scoreBox")->toPlainText(),
              QStringLiteral("SECTION SCORE:  15\nPercentile:  7%\nOut of  41,  0 correct"));
     QCOMPARE(int(v.PercentileTable[60]), 99);
 }
@@ -354,7 +344,8 @@ void TestAnswerPage::narrowScreen()
     Session &s = run(2, 1);
     s.ScreenWidth = screenWidth;
     AnswerPage &f = page();
-    for (QPlainTextEdit *area : {child<QPlainTextEdit>(f, "expq"), child<QPlainTextEdit>(f, "Text2")}) {
+    for (QPlainTextEdit *area :
+         {child<QPlainTextEdit>(f, "explanationText"), child<QPlainTextEdit>(f, "columnHelpText")}) {
         QCOMPARE(twips::rect(area), QRect(4440, 240, width, 6615));
         QCOMPARE(area->font().pointSizeF(), points);
     }
@@ -366,29 +357,29 @@ void TestAnswerPage::helpToggle()
     AnswerPage &f = page();
     f.show();
     auto expectHelp = [&](bool shown, const QString &caption, unsigned colour) {
-        QCOMPARE(!child<QPlainTextEdit>(f, "Text2")->isHidden(), shown);
+        QCOMPARE(!child<QPlainTextEdit>(f, "columnHelpText")->isHidden(), shown);
         QCOMPARE(int(s.HelpShown), shown ? 1 : 0);
-        QCOMPARE(child<QPushButton>(f, "Command2")->text(), caption);
-        QCOMPARE(look::background(child<QPushButton>(f, "Command2")), colour);
+        QCOMPARE(child<QPushButton>(f, "helpButton")->text(), caption);
+        QCOMPARE(look::background(child<QPushButton>(f, "helpButton")), colour);
     };
     expectHelp(true, "Clear Help", 0x80FFFF);
 
-    QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "helpButton"), Qt::LeftButton);
     expectHelp(false, "How to use this page", 0x0000FF);
 
-    QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "helpButton"), Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(child<QPlainTextEdit>(f, "Text2")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(f, "columnHelpText")->toPlainText(),
              shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
 
     // 19 and 20 write their explanation under the help and leave it up.
     QTest::mouseClick(gridRow(f, 19).explainButton, Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
-    QCOMPARE(child<QPlainTextEdit>(f, "expq")->toPlainText(), shown(explanations::text(s, 19)));
+    QCOMPARE(child<QPlainTextEdit>(f, "explanationText")->toPlainText(), shown(explanations::text(s, 19)));
 
     QTest::mouseClick(gridRow(f, 5).explainButton, Qt::LeftButton);
     expectHelp(false, "How to use this page", 0xC0C0C0);
-    QCOMPARE(child<QPlainTextEdit>(f, "expq")->toPlainText(), shown(explanations::text(s, 5)));
+    QCOMPARE(child<QPlainTextEdit>(f, "explanationText")->toPlainText(), shown(explanations::text(s, 5)));
     QCOMPARE(s.BlankLine, QStringLiteral("\r\n"));
 }
 
@@ -397,9 +388,9 @@ void TestAnswerPage::pageBuiltWithHelpShownClosesIt()
     Session &s = run(2, 1);
     s.HelpShown = 1;
     AnswerPage &f = page();
-    QVERIFY(child<QPlainTextEdit>(f, "Text2")->isHidden());
-    QCOMPARE(look::background(child<QPushButton>(f, "Command2")), look::kRed);
-    QCOMPARE(child<QPushButton>(f, "Command2")->text(), QStringLiteral("How to use this page"));
+    QVERIFY(child<QPlainTextEdit>(f, "columnHelpText")->isHidden());
+    QCOMPARE(look::background(child<QPushButton>(f, "helpButton")), look::kRed);
+    QCOMPARE(child<QPushButton>(f, "helpButton")->text(), QStringLiteral("How to use this page"));
 }
 
 void TestAnswerPage::figureBand()
@@ -410,10 +401,10 @@ void TestAnswerPage::figureBand()
     const QRect full(4440, 240, 5415, 6615);
     const QRect lowered(4440, 1740, 5415, 5115);
     auto expect = [&](const QRect &area, bool figures, bool picture) {
-        QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "expq")), area);
-        QCOMPARE(child<Shape>(f, "figure1")->isVisible(), figures);
-        QCOMPARE(child<Shape>(f, "figure2")->isVisible(), figures);
-        QCOMPARE(child<QLabel>(f, "test1q9pic")->isVisible(), picture);
+        QCOMPARE(twips::rect(child<QPlainTextEdit>(f, "explanationText")), area);
+        QCOMPARE(child<Shape>(f, "figureRectangle")->isVisible(), figures);
+        QCOMPARE(child<Shape>(f, "figureSemicircle")->isVisible(), figures);
+        QCOMPARE(child<QLabel>(f, "chartPicture")->isVisible(), picture);
     };
     auto press = [&](int q) { QTest::mouseClick(gridRow(f, q).explainButton, Qt::LeftButton); };
 
@@ -440,7 +431,7 @@ void TestAnswerPage::explanationOfTheRealBank()
     AnswerPage &f = page();
     f.show();
     QTest::mouseClick(gridRow(f, 8).explainButton, Qt::LeftButton);
-    const QString text = child<QPlainTextEdit>(f, "expq")->toPlainText();
+    const QString text = child<QPlainTextEdit>(f, "explanationText")->toPlainText();
     QVERIFY(text.startsWith(QLatin1String("Question # 8, your answer = B\n")));
     QVERIFY(text.contains(shown(s.ChoiceD[36] + "\r\n\r\n" + s.Explanation[36])));
     QVERIFY(!text.contains(QLatin1String("E) ")));
@@ -467,7 +458,7 @@ void TestAnswerPage::getmoreOpensTheMakersPage()
     f.show();
     fake_->browserFails = !browserStarts;
     const std::size_t boxes = fake_->boxes.size();
-    QTest::mouseClick(child<QPushButton>(f, "getmore"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "getMoreButton"), Qt::LeftButton);
     QCOMPARE(fake_->launched.size(), std::size_t(1));
     QCOMPARE(fake_->launched.front(), QUrl(maker::kSite + path));
     QCOMPARE(fake_->boxes.size(), boxes + (browserStarts ? 0 : 1));
@@ -533,7 +524,7 @@ void TestAnswerPage::quit()
         launched.clear();
         QVERIFY(!f.close()); // the page itself never closes; Quit's path ends the program
     } else {
-        QTest::mouseClick(child<QPushButton>(f, "Command1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(f, "quitButton"), Qt::LeftButton);
     }
 
     const std::vector<FakePlatform::Box> asked(fake_->boxes.begin() + std::ptrdiff_t(before), fake_->boxes.end());
@@ -552,8 +543,8 @@ void TestAnswerPage::quit()
     QCOMPARE(f.isVisible(), !ends);
     QCOMPARE(w_->introWindow().isVisible(), ends);
     // No leaves the page as it was.
-    QVERIFY(!child<QPlainTextEdit>(f, "Text2")->isHidden());
-    QCOMPARE(child<QPushButton>(f, "Command2")->text(), QStringLiteral("Clear Help"));
+    QVERIFY(!child<QPlainTextEdit>(f, "columnHelpText")->isHidden());
+    QCOMPARE(child<QPushButton>(f, "helpButton")->text(), QStringLiteral("Clear Help"));
 }
 
 void TestAnswerPage::saveTest()
@@ -573,14 +564,14 @@ void TestAnswerPage::saveTest()
     }
     savedtest::setFolder(blocked + QStringLiteral("/inside"));
     const std::size_t before = fake_->boxes.size();
-    QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("Save Test"));
+    QTest::mouseClick(child<QPushButton>(f, "saveButton"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(f, "saveButton")->text(), QStringLiteral("Save Test"));
     QCOMPARE(fake_->boxes.size(), before + 1);
 
     savedtest::setFolder(folder.path());
-    QTest::mouseClick(child<QPushButton>(f, "Command3"), Qt::LeftButton);
-    QCOMPARE(child<QPushButton>(f, "Command3")->text(), QStringLiteral("Test Saved"));
-    QCOMPARE(look::background(child<QPushButton>(f, "Command3")), 0x80FFFFu);
+    QTest::mouseClick(child<QPushButton>(f, "saveButton"), Qt::LeftButton);
+    QCOMPARE(child<QPushButton>(f, "saveButton")->text(), QStringLiteral("Test Saved"));
+    QCOMPARE(look::background(child<QPushButton>(f, "saveButton")), 0x80FFFFu);
     QVERIFY(QFile::exists(savedtest::path()));
 }
 
@@ -591,17 +582,17 @@ void TestAnswerPage::printButtons()
     f.show();
 
     // The help is up: Print Text Area takes its text.
-    QTest::mouseClick(child<QPushButton>(f, "Command4"), Qt::LeftButton);
-    QCOMPARE(s_->PrintText, child<QPlainTextEdit>(f, "Text2")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(f, "printTextButton"), Qt::LeftButton);
+    QCOMPARE(s_->PrintText, child<QPlainTextEdit>(f, "columnHelpText")->toPlainText());
     QVERIFY(w_->printWindow().isVisible());
 
     // Help cleared: the explanation area, still with its first text.
-    QTest::mouseClick(child<QPushButton>(f, "Command2"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(f, "Command4"), Qt::LeftButton);
-    QCOMPARE(s_->PrintText, child<QPlainTextEdit>(f, "expq")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(f, "helpButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "printTextButton"), Qt::LeftButton);
+    QCOMPARE(s_->PrintText, child<QPlainTextEdit>(f, "explanationText")->toPlainText());
     QVERIFY(s_->PrintText.startsWith(QLatin1String("Press \"How to use this page\"")));
 
-    QTest::mouseClick(child<QPushButton>(f, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(f, "printScreenButton"), Qt::LeftButton);
     QCOMPARE(fake_->printed.size(), std::size_t(1));
     QCOMPARE(fake_->printed.front().size(), f.grab().size());
 }

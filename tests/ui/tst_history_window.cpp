@@ -193,7 +193,7 @@ void TestHistoryWindow::liveSectionIsRecordedOnce()
     const review::AnswerPageContent content = review::buildAnswerPage(f.s);
     QCOMPARE(a.rightAnswers, content.right.total());
     QCOMPARE(a.percentile, content.result.percentile);
-    QVERIFY(child<QPlainTextEdit>(f.windows->answerPage(), "Text1")
+    QVERIFY(child<QPlainTextEdit>(f.windows->answerPage(), "scoreBox")
                 ->toPlainText()
                 .contains(QString::number(a.displayedScore)));
     QVERIFY(toSavedTest(a).sameAs(savedTestOf(f.s)));
@@ -288,7 +288,7 @@ void TestHistoryWindow::openShowsThePastAttempt()
     QVERIFY(p.w.introWindow().isHidden());
     AnswerPage &page = p.w.answerPage();
     QVERIFY(page.isVisible());
-    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(child<QPlainTextEdit>(page, "scoreBox")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows) {
         QCOMPARE(gridRow(page, row.question).yourAnswer->text(), row.yourAnswer);
         QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
@@ -323,7 +323,7 @@ void TestHistoryWindow::attemptOfAnotherTestOpensWithItsItems()
 
     QCOMPARE(p.s.TestNumber.value(), 2);
     AnswerPage &page = p.w.answerPage();
-    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), asShown(content.result.scoreBox));
+    QCOMPARE(child<QPlainTextEdit>(page, "scoreBox")->toPlainText(), asShown(content.result.scoreBox));
     for (const review::AnswerRow &row : content.rows)
         QCOMPARE(gridRow(page, row.question).rightAnswer->text(), row.rightAnswer);
     for (int q = 1; q <= 28; ++q)
@@ -363,12 +363,12 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
     const QImage firstChart = child(p.w.pacingWindow(), "chart")->grab().toImage();
     const QMap<QString, QString> firstControls = pageOf(page);
 
-    child<QPushButton>(*page, "Command2")->click();
+    child<QPushButton>(*page, "helpButton")->click();
     gridRow(*page, 3).explainButton->click();
     page = open(0);
     QCOMPARE(page->windowTitle(), QStringLiteral("ANSWER PAGE: 2024-05-01 15:30, GRE Math test 1, Medium level"));
-    child<QPushButton>(*page, "Command2")->click();
-    child<QPushButton>(*page, "Command2")->click();
+    child<QPushButton>(*page, "helpButton")->click();
+    child<QPushButton>(*page, "helpButton")->click();
 
     page = open(1);
     QCOMPARE(pageOf(page), firstControls);

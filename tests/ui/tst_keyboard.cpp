@@ -276,7 +276,7 @@ void TestKeyboard::wholeSectionThenExplanationByKeys()
     QVERIFY(activate(&page));
     QCOMPARE(page.focusWidget(), gridRow(page, 1).explainButton);
     pressKeys(&page, QStringLiteral("Down Return"));
-    QCOMPARE(child<QPlainTextEdit>(page, "expq")->toPlainText(), asShown(explanations::text(f.s, 2)));
+    QCOMPARE(child<QPlainTextEdit>(page, "explanationText")->toPlainText(), asShown(explanations::text(f.s, 2)));
     QCOMPARE(page.currentRow(), 2);
 }
 
@@ -303,7 +303,7 @@ void TestKeyboard::gridRows()
     ShownAnswerPage f;
     AnswerPage &page = f.page();
     QVERIFY(activate(&page));
-    const QString first = child<QPlainTextEdit>(page, "expq")->toPlainText();
+    const QString first = child<QPlainTextEdit>(page, "explanationText")->toPlainText();
     QList<QRect> places;
     for (int q = 1; q <= 28; ++q)
         places << gridRow(page, q).number->geometry();
@@ -311,7 +311,7 @@ void TestKeyboard::gridRows()
     pressKeys(&page, keys);
     QCOMPARE(page.currentRow(), current);
     QCOMPARE(page.focusWidget(), gridRow(page, current).explainButton);
-    QCOMPARE(child<QPlainTextEdit>(page, "expq")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(page, "explanationText")->toPlainText(),
              explained ? asShown(explanations::text(f.s, explained)) : first);
     // The mark: the current row's number alone on light yellow; nothing moved.
     for (int q = 1; q <= 28; ++q) {
@@ -356,11 +356,11 @@ void TestKeyboard::answerPageCommands()
     for (std::size_t i = before; i < f.fake.boxes.size(); ++i)
         shown << f.fake.boxes[i].text;
     QCOMPARE(shown, boxes);
-    QCOMPARE(child<QPushButton>(page, "Command3")->text(),
+    QCOMPARE(child<QPushButton>(page, "saveButton")->text(),
              effect == "saved" ? QStringLiteral("Test Saved") : QStringLiteral("Save Test"));
     QCOMPARE(f.windows->hasPrintWindow(), effect == "print window");
     QCOMPARE(f.fake.printed.size(), std::size_t(effect == "printed" ? 1 : 0));
-    QCOMPARE(child<QPlainTextEdit>(page, "Text2")->isHidden(), effect == "help cleared");
+    QCOMPARE(child<QPlainTextEdit>(page, "columnHelpText")->isHidden(), effect == "help cleared");
     QCOMPARE(f.fake.ends, 0);
     QVERIFY(page.isVisible());
 }

@@ -130,7 +130,7 @@ void checkRowsShowTheItems(AnswerPage &page, const QList<const bank::Item *> &it
         QCOMPARE(row.yourAnswer->text(), letter(choiceFor(q, item->key)));
         QTest::mouseClick(row.explainButton, Qt::LeftButton);
         const QString explanation = item->explanation.compose(s.BlankLine, s.LineBreak).simplified();
-        QVERIFY2(child<QPlainTextEdit>(page, "expq")->toPlainText().simplified().contains(explanation),
+        QVERIFY2(child<QPlainTextEdit>(page, "explanationText")->toPlainText().simplified().contains(explanation),
                  qPrintable(QStringLiteral("question %1").arg(q)));
     }
 }
@@ -213,7 +213,7 @@ void TestPracticeTests::wholeSectionByClicks()
     QVERIFY(run.windows->sectionWindow().isHidden());
     QVERIFY(run.windows->hasAnswerPage() && run.page().isVisible());
     AnswerPage &page = run.page();
-    QCOMPARE(child<QPlainTextEdit>(page, "Text1")->toPlainText(), scoreBox);
+    QCOMPARE(child<QPlainTextEdit>(page, "scoreBox")->toPlainText(), scoreBox);
     checkRowsShowTheItems(page, items, run.s);
 
     HistoryStore store(run.windows->historyPath());
@@ -246,7 +246,7 @@ void TestPracticeTests::saveAndReviewKeepEachTestsFile()
         IntroRun first(1);
         first.answerWholeSection(1);
         firstPage = pageOf(&first.page());
-        QTest::mouseClick(child<QPushButton>(first.page(), "Command3"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(first.page(), "saveButton"), Qt::LeftButton);
     }
     const QByteArray firstBytes = fixtures::readAll(firstFile);
     QVERIFY(!firstBytes.isEmpty());
@@ -258,8 +258,8 @@ void TestPracticeTests::saveAndReviewKeepEachTestsFile()
         items = live.answerWholeSection(testNumber);
         QCOMPARE(items.size(), 29);
         pageAtEnd = pageOf(&live.page());
-        QTest::mouseClick(child<QPushButton>(live.page(), "Command3"), Qt::LeftButton);
-        QCOMPARE(child<QPushButton>(live.page(), "Command3")->text(), QStringLiteral("Test Saved"));
+        QTest::mouseClick(child<QPushButton>(live.page(), "saveButton"), Qt::LeftButton);
+        QCOMPARE(child<QPushButton>(live.page(), "saveButton")->text(), QStringLiteral("Test Saved"));
     }
     QVERIFY(QFileInfo::exists(ownFile));
     QCOMPARE(fixtures::readAll(firstFile), firstBytes);

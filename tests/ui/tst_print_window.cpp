@@ -142,12 +142,12 @@ void TestPrintWindow::printTextArea()
     if (explanation)
         page.showExplanation(explanation);
     if (clearHelp)
-        QTest::mouseClick(child<QPushButton>(page, "Command2"), Qt::LeftButton);
-    const QString expected = printsHelp ? child<QPlainTextEdit>(page, "Text2")->toPlainText()
-                                        : child<QPlainTextEdit>(page, "expq")->toPlainText();
+        QTest::mouseClick(child<QPushButton>(page, "helpButton"), Qt::LeftButton);
+    const QString expected = printsHelp ? child<QPlainTextEdit>(page, "columnHelpText")->toPlainText()
+                                        : child<QPlainTextEdit>(page, "explanationText")->toPlainText();
     QVERIFY(!expected.isEmpty());
 
-    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "printTextButton"), Qt::LeftButton);
     QCOMPARE(p.s.PrintText, expected);
     PrintWindow &f = p.f4();
     QVERIFY(f.isVisible());
@@ -174,22 +174,22 @@ void TestPrintWindow::newerTextReplacesTheOlderWhileOpen()
 {
     Page p;
     AnswerPage &page = p.f3();
-    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "Text2")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(page, "printTextButton"), Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "columnHelpText")->toPlainText());
     page.showExplanation(3);
-    QTest::mouseClick(child<QPushButton>(page, "Command4"), Qt::LeftButton);
-    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "expq")->toPlainText());
+    QTest::mouseClick(child<QPushButton>(page, "printTextButton"), Qt::LeftButton);
+    QCOMPARE(p.s.PrintText, child<QPlainTextEdit>(page, "explanationText")->toPlainText());
     QVERIFY(p.f4().isVisible());
     QTest::mouseClick(child<QPushButton>(p.f4(), "printButton"), Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     QCOMPARE(child<QPlainTextEdit>(p.f4(), "printText")->toPlainText(),
-             child<QPlainTextEdit>(page, "expq")->toPlainText());
+             child<QPlainTextEdit>(page, "explanationText")->toPlainText());
 }
 
 void TestPrintWindow::cancelPrintsNothing()
 {
     Page p;
-    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "printTextButton"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(p.f4(), "cancelButton"), Qt::LeftButton);
     QVERIFY(p.fake.printed.empty());
     QVERIFY(!p.f4().isVisible());
@@ -201,7 +201,7 @@ void TestPrintWindow::printScreenPrintsThePageAsShown()
 {
     Page p;
     AnswerPage &page = p.f3();
-    QTest::mouseClick(child<QPushButton>(page, "Command5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "printScreenButton"), Qt::LeftButton);
     QCOMPARE(p.fake.printed.size(), std::size_t(1));
     const QImage printed = p.fake.printed.front();
     QCOMPARE(printed.size(), page.size() * printed.devicePixelRatio());
@@ -216,12 +216,12 @@ void TestPrintWindow::failedPrintSaysWhy()
         QStringLiteral("The printer \"office\" did not take the print job (Printer not accepting jobs).");
     const QString said = QStringLiteral("Nothing was printed: %1").arg(p.fake.printError);
 
-    QTest::mouseClick(child<QPushButton>(p.f3(), "Command5"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "printScreenButton"), Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
     QCOMPARE(p.fake.boxes.back().title, QStringLiteral("Print"));
     QCOMPARE(p.fake.boxes.back().style, Platform::BoxStyle::Information);
 
-    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "printTextButton"), Qt::LeftButton);
     PrintWindow &f = p.f4();
     QTest::mouseClick(child<QPushButton>(f, "printButton"), Qt::LeftButton);
     QCOMPARE(p.fake.boxes.back().text, said);
@@ -237,14 +237,14 @@ void TestPrintWindow::failedPrintSaysWhy()
 void TestPrintWindow::closedPrintWindowIsMadeAgain()
 {
     Page p(12000);
-    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "printTextButton"), Qt::LeftButton);
     QCOMPARE(twips::rect(child<QPushButton>(p.f4(), "printButton")).left(), 5100);
     p.f4().close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!p.w.hasPrintWindow());
 
     p.s.ScreenWidth = 13500;
-    QTest::mouseClick(child<QPushButton>(p.f3(), "Command4"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(p.f3(), "printTextButton"), Qt::LeftButton);
     QVERIFY(p.w.hasPrintWindow() && p.f4().isVisible());
     QCOMPARE(twips::rect(child<QPushButton>(p.f4(), "printButton")).left(), 5850);
 }

@@ -159,14 +159,16 @@ void TestScreenReader::everyControlNamedAndDescribed()
     AnswerPage &page = f.windows->answerPage();
     const GridRow &row = gridRow(page, 3);
     controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton;
-    add(page, {"Text1", "expq", "Text2", "Command2", "Command3", "Command4", "Command5", "Command1", "getmore"});
+    add(page,
+        {"scoreBox", "explanationText", "columnHelpText", "helpButton", "saveButton", "printTextButton",
+         "printScreenButton", "quitButton", "getMoreButton"});
 
     for (QWidget *w : controls) {
         QVERIFY2(!read(w, QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
         QVERIFY2(!read(w, QAccessible::Description).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
     QCOMPARE(read(child<QPushButton>(form, "nextButton"), QAccessible::Name), QStringLiteral("Next"));
-    QCOMPARE(read(child<QPushButton>(page, "Command3"), QAccessible::Description),
+    QCOMPARE(read(child<QPushButton>(page, "saveButton"), QAccessible::Description),
              QStringLiteral("Save this test to review it later (key: Ctrl+S)"));
 }
 

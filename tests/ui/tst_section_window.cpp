@@ -119,7 +119,7 @@ void TestSectionWindow::wholeGreMathSection()
 {
     SectionFixture f;
     SectionWindow &form = f.form();
-    ShowCounter answerPage(QStringLiteral("Form3"));
+    ShowCounter answerPage(QStringLiteral("AnswerPage"));
     qApp->installEventFilter(&answerPage);
 
     QSet<int> setsUsed;
@@ -247,7 +247,7 @@ namespace {
 struct Interleaving {
     SectionFixture f;
     SectionWindow &form = f.form();
-    ShowCounter answerPage{QStringLiteral("Form3")};
+    ShowCounter answerPage{QStringLiteral("AnswerPage")};
 
     Interleaving()
     {
@@ -279,9 +279,9 @@ struct Interleaving {
         QVERIFY(f.answerPageShown());
         QCOMPARE(f.fake.boxesStillOpen(), 0);
         AnswerPage &page = f.windows->answerPage();
-        const bool helpShown = !child<QPlainTextEdit>(page, "Text2")->isHidden();
-        child<QPushButton>(page, "Command2")->click();
-        QCOMPARE(!child<QPlainTextEdit>(page, "Text2")->isHidden(), !helpShown);
+        const bool helpShown = !child<QPlainTextEdit>(page, "columnHelpText")->isHidden();
+        child<QPushButton>(page, "helpButton")->click();
+        QCOMPARE(!child<QPlainTextEdit>(page, "columnHelpText")->isHidden(), !helpShown);
     }
     void insideBox(const FakePlatform::Box &box)
     {

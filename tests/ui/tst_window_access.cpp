@@ -206,7 +206,7 @@ void TestWindowAccess::scoreSaidWhenTheAnswerPageShows()
     run.fake.runTimersFor(200);
     QCOMPARE(run.said.size(), 1);
     QStringList shown;
-    const QString box = child<QPlainTextEdit>(page, "Text1")->toPlainText();
+    const QString box = child<QPlainTextEdit>(page, "scoreBox")->toPlainText();
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("\\d+")).globalMatch(box))
         shown << m.captured();
     QCOMPARE(shown.size(), 4);
@@ -266,16 +266,17 @@ void TestWindowAccess::answerPageTabStops_data()
     QTest::addColumn<QStringList>("stops");
     // The grid is one stop at its current row; of the column help and the
     // explanation area, which share a place, only the one on top.
-    const QStringList commands = {"Command2", "pacingButton", "historyButton", "Command3",
-                                  "Command5", "Command1",     "Command4"};
-    const QStringList grid = {"Text1", "exp1"};
+    const QStringList commands = {"helpButton",        "pacingButton", "historyButton",  "saveButton",
+                                  "printScreenButton", "quitButton",   "printTextButton"};
+    const QStringList grid = {"scoreBox", "explainButton1"};
     // The page opens with the column help over the explanation area.
-    QTest::newRow("as opened") << "" << grid + commands + QStringList{"Text2"};
+    QTest::newRow("as opened") << "" << grid + commands + QStringList{"columnHelpText"};
     QTest::newRow("row 4 current") << "Down Down Down"
-                                   << QStringList{"Text1", "exp4"} + commands + QStringList{"Text2"};
-    QTest::newRow("column help closed") << "F1" << grid + commands + QStringList{"expq"};
-    QTest::newRow("column help open again") << "F1 F1" << grid + commands + QStringList{"Text2"};
-    QTest::newRow("closed by an explanation") << "Return" << grid + commands + QStringList{"expq"};
+                                   << QStringList{"scoreBox", "explainButton4"} + commands
+            + QStringList{"columnHelpText"};
+    QTest::newRow("column help closed") << "F1" << grid + commands + QStringList{"explanationText"};
+    QTest::newRow("column help open again") << "F1 F1" << grid + commands + QStringList{"columnHelpText"};
+    QTest::newRow("closed by an explanation") << "Return" << grid + commands + QStringList{"explanationText"};
 }
 
 void TestWindowAccess::answerPageTabStops()
@@ -285,9 +286,9 @@ void TestWindowAccess::answerPageTabStops()
     FinishedRun run;
     AnswerPage &page = run.shownPage();
     pressKeys(&page, keys);
-    QCOMPARE(names(tabStops(&page, child<QPlainTextEdit>(page, "Text1"))), stops);
+    QCOMPARE(names(tabStops(&page, child<QPlainTextEdit>(page, "scoreBox"))), stops);
     // The score box takes the focus with a caret to read it line by line.
-    QVERIFY(child<QPlainTextEdit>(page, "Text1")->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(child<QPlainTextEdit>(page, "scoreBox")->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 // The open page's button is read as a checked radio button, the others as

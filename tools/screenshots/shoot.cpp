@@ -203,19 +203,19 @@ QWidget *endSection(Run &r)
 // The answer page's help button ("Clear Help" / "How to use this page").
 void pressHelpButton(Run &r)
 {
-    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("helpButton"))->click();
 }
 
 // The answer page's green explanation button of question q.
 void pressExplanation(Run &r, int q)
 {
-    r.windows->answerPage().findChild<QPushButton *>(AnswerPage::gridControlName("exp", q))->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("explainButton%1").arg(q))->click();
 }
 
 // Print Text Area: the print window.
 QWidget *pressPrintTextArea(Run &r)
 {
-    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("printTextButton"))->click();
     return r.windows->hasPrintWindow() ? &r.windows->printWindow() : nullptr;
 }
 
@@ -229,7 +229,7 @@ QWidget *pressPacingAndPath(Run &r)
 // The answer page's Save Test.
 void pressSaveTest(Run &r)
 {
-    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("Command3"))->click();
+    r.windows->answerPage().findChild<QPushButton *>(QStringLiteral("saveButton"))->click();
 }
 
 // Review Prior Test on the intro window, answered Yes: the answer page.
