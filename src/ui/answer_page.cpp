@@ -1,19 +1,19 @@
 #include "ui/answer_page.h"
 
 #include "core/review/answer_page_content.h"
+#include "core/review/answer_page_help.h"
 #include "core/review/explanations.h"
-#include "core/review/page_help.h"
 #include "core/review/record.h"
 #include "core/review/scoring.h"
 #include "core/session/session.h"
 #include "platform/platform.h"
 #include "ui/announcer.h"
 #include "ui/attempt_recording.h"
-#include "ui/candidate_prompts.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
+#include "ui/save_review_print.h"
 #include "ui/shape.h"
 #include "ui/twips.h"
 #include "ui_answer_page.h"
@@ -149,7 +149,7 @@ void AnswerPage::load()
     s.LineBreak = separators::kCrLf;
 
     ui->getMoreButton->hide();
-    if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber)) {
+    if (const auto link = answerpagehelp::getMore(s.TestKind, s.TestNumber)) {
         ui->getMoreButton->setText(link->caption);
         ui->getMoreButton->show();
     }
@@ -158,7 +158,7 @@ void AnswerPage::load()
     ui->printTextButton->setVisible(printing);
     ui->printScreenButton->setVisible(printing);
 
-    toggleHelp(pagehelp::Wording::PageBuild);
+    toggleHelp(answerpagehelp::Wording::PageBuild);
 
     if (s.TestNumber == 1)
         w_.platform.information(QStringLiteral("Press the green buttons to view each question's explanation"),
@@ -228,27 +228,27 @@ void AnswerPage::showContent(const review::AnswerPageContent &content)
     }
 }
 
-void AnswerPage::toggleHelp(pagehelp::Wording wording)
+void AnswerPage::toggleHelp(answerpagehelp::Wording wording)
 {
     Session &s = w_.session;
     if (s.HelpShown == 1) {
         s.HelpShown = 0;
         look::setBackground(ui->helpButton, look::kRed);
-        ui->helpButton->setText(pagehelp::kOpenHelpCaption);
+        ui->helpButton->setText(answerpagehelp::kOpenHelpCaption);
         showColumnHelp(false);
         return;
     }
     s.HelpShown = 1;
     look::setBackground(ui->helpButton, look::kLightYellow);
     s.BlankLine = separators::kCrLf;
-    ui->columnHelpText->setPlainText(pagehelp::helpText(wording, s.BlankLine));
+    ui->columnHelpText->setPlainText(answerpagehelp::helpText(wording, s.BlankLine));
     showColumnHelp(true);
-    ui->helpButton->setText(pagehelp::kClearHelpCaption);
+    ui->helpButton->setText(answerpagehelp::kClearHelpCaption);
 }
 
 void AnswerPage::showOrHideHelp()
 {
-    toggleHelp(pagehelp::Wording::HelpButton);
+    toggleHelp(answerpagehelp::Wording::HelpButton);
 }
 
 void AnswerPage::showExplanation(int q)
@@ -258,7 +258,7 @@ void AnswerPage::showExplanation(int q)
     if (explanations::closesHelp(q)) {
         s.HelpShown = 0;
         look::setBackground(ui->helpButton, look::kLightGrey);
-        ui->helpButton->setText(pagehelp::kOpenHelpCaption);
+        ui->helpButton->setText(answerpagehelp::kOpenHelpCaption);
         s.BlankLine = separators::kCrLf;
         showColumnHelp(false);
     }
@@ -288,9 +288,9 @@ void AnswerPage::showFigureBand(int q)
 void AnswerPage::getMore()
 {
     const Session &s = w_.session;
-    if (const auto link = pagehelp::getMore(s.TestKind, s.TestNumber))
+    if (const auto link = answerpagehelp::getMore(s.TestKind, s.TestNumber))
         if (!w_.platform.openUrl(QUrl(link->address)))
-            w_.platform.information(pagehelp::pageNotOpened(link->address), pagehelp::kPageNotOpenedTitle);
+            w_.platform.information(answerpagehelp::pageNotOpened(link->address), answerpagehelp::kPageNotOpenedTitle);
 }
 
 void AnswerPage::showPacing()
@@ -329,7 +329,7 @@ void AnswerPage::quit()
     const QString title = QStringLiteral("Quit?");
     if (!platform.askYesNo(QStringLiteral("Are you sure you want to quit?"), title))
         return;
-    if (const auto offer = pagehelp::quitOffer(s.TestKind, s.TestNumber, s.OfferMoreOnQuit))
+    if (const auto offer = answerpagehelp::quitOffer(s.TestKind, s.TestNumber, s.OfferMoreOnQuit))
         if (platform.askYesNo(offer->question, title))
             platform.openUrl(QUrl(offer->address));
     hide();

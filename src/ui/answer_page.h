@@ -16,7 +16,7 @@ class Announcer;
 class PlatformTimer;
 class Shape;
 class Coordinator;
-namespace pagehelp {
+namespace answerpagehelp {
 enum class Wording;
 }
 namespace review {
@@ -71,7 +71,7 @@ private:
     void setUpKeys();
     void markCurrentRow(int q);
     bool rowKey(int q, QKeyEvent *key);
-    void toggleHelp(pagehelp::Wording wording);
+    void toggleHelp(answerpagehelp::Wording wording);
     // The column help covers the explanation area; the covered area is
     // hidden with it, so neither the focus nor a screen reader finds it.
     void showColumnHelp(bool shown);

@@ -9,12 +9,12 @@
 #include "core/session/practice_tests.h"
 #include "core/session/session.h"
 #include "ui/button_key.h"
-#include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
 #include "ui/look.h"
 #include "ui/page_button.h"
 #include "ui/practice_test_choice.h"
+#include "ui/save_review_print.h"
 #include "ui/section_start.h"
 #include "ui_intro_window.h"
 

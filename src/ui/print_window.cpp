@@ -1,8 +1,8 @@
 #include "ui/print_window.h"
 
-#include "ui/candidate_prompts.h"
 #include "ui/coordinator.h"
 #include "ui/print_placement.h"
+#include "ui/save_review_print.h"
 
 #include "core/session/session.h"
 #include "platform/platform.h"

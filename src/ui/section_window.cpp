@@ -2,8 +2,8 @@
 
 #include "core/access/spoken.h"
 #include "core/bank/bank_fill.h"
-#include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
+#include "core/intro/section_help.h"
 #include "core/section/answer_flow.h"
 #include "core/section/pacing.h"
 #include "core/section/question_on_screen.h"
@@ -30,7 +30,7 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
-using testwin::Control;
+using section::Control;
 
 namespace {
 
@@ -113,7 +113,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
                                           ui->passageBox, ui->comparisonStemBox, ui->quitButton, ui->helpText})
         w->hide();
 
-    for (int i = 0; i < testwin::kChoiceCount; ++i)
+    for (int i = 0; i < section::kChoiceCount; ++i)
         circleGroup->addButton(circleButtons()[std::size_t(i)], i + 1);
     // The circles move into a group of their own that covers the window,
     // where they stood among the window's controls; in the same place, as
@@ -127,7 +127,7 @@ SectionWindow::SectionWindow(Coordinator &windows)
     }
     choiceGroup->fitToControls();
 
-    // In the order of testwin::Control.
+    // In the order of section::Control.
     controls_ = {ui->stemBox,      ui->comparisonStemBox, ui->passageBox,  ui->circleA,         ui->circleB,
                  ui->circleC,      ui->circleD,           ui->circleE,     ui->choiceBoxA,      ui->choiceBoxB,
                  ui->choiceBoxC,   ui->choiceBoxD,        ui->choiceBoxE,  ui->figureRectangle, ui->figureSemicircle,
@@ -182,9 +182,9 @@ void SectionWindow::load()
         for (QPlainTextEdit *box : choiceBoxes())
             setPointSize(box, 8);
     }
-    if (testwin::isLargeScreen(s.ScreenWidth)) {
-        twips::setLeft(ui->figureRectangle, testwin::kShapeLargeScreenLeft);
-        twips::setLeft(ui->figureSemicircle, testwin::kShapeLargeScreenLeft);
+    if (section::isLargeScreen(s.ScreenWidth)) {
+        twips::setLeft(ui->figureRectangle, section::kShapeLargeScreenLeft);
+        twips::setLeft(ui->figureSemicircle, section::kShapeLargeScreenLeft);
         return;
     }
     // Small screens: a window that fits 640 pixels, and smaller,
@@ -208,7 +208,7 @@ void SectionWindow::tick()
     // meanwhile (the box's event loop delivers them) do nothing. The running
     // tick arms the next one itself when its box closes.
     if (inTick_) {
-        wakeIn(testwin::kLongestSleepMs);
+        wakeIn(section::kLongestSleepMs);
         return;
     }
     const int boxesBefore = boxesShown_;
@@ -218,7 +218,7 @@ void SectionWindow::tick()
         runTickSteps();
     }
     lastTick_.waitedInBox = boxesShown_ != boxesBefore;
-    wakeIn(testwin::msToNextTick(w_.session, lastTick_));
+    wakeIn(section::msToNextTick(w_.session, lastTick_));
 }
 
 void SectionWindow::tickOnNextMillisecond()
@@ -253,13 +253,13 @@ void SectionWindow::runTickSteps()
         showStoppedClock();
         return;
     }
-    testwin::recordQuestionOnScreen(s);
+    section::recordQuestionOnScreen(s);
     lastTick_.timeOfDay = w_.platform.timeOfDay();
-    testwin::runClock(s, clock_, lastTick_.timeOfDay);
+    section::runClock(s, clock_, lastTick_.timeOfDay);
     showTimeLeft();
     if (s.SecondsLeft < 2 && !over_)
         expire();
-    testwin::runPace(s);
+    section::runPace(s);
     showPace();
     showQuestion();
     lastTick_.bankRecomposed = fillBank(s);
@@ -270,29 +270,29 @@ void SectionWindow::showStoppedClock()
     const double first = w_.platform.timeOfDay();
     const double second = w_.platform.timeOfDay();
     lastTick_.timeOfDay = first;
-    const bool blank = testwin::pauseFlashBlank(first, second);
+    const bool blank = section::pauseFlashBlank(first, second);
     if (blank == shownFlashBlank_)
         return;
     shownFlashBlank_ = blank;
-    ui->pauseBanner->setText(testwin::pauseFlashCaption(blank));
+    ui->pauseBanner->setText(section::pauseFlashCaption(blank));
 }
 
 void SectionWindow::showTimeLeft()
 {
     const Session &s = w_.session;
     // A screen reader hears the time, once a second at most, never the blink.
-    const testwin::TimeLeftInputs spokenInputs = spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
+    const section::TimeLeftInputs spokenInputs = spoken::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (spokenTimeLeft_ != spokenInputs) {
         spokenTimeLeft_ = spokenInputs;
         // As a number: the whole minutes left, of the section's length.
         ui->timeLeftLabel->setRange(0, (int(s.SectionSeconds) + 1) / 60);
         ui->timeLeftLabel->setSpokenValue(spoken::timeLeft(spokenInputs), std::max(0, int(s.DisplayMinutes)));
     }
-    const testwin::TimeLeftInputs inputs = testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
+    const section::TimeLeftInputs inputs = section::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds);
     if (shownTimeLeft_ == inputs)
         return;
     shownTimeLeft_ = inputs;
-    ui->timeLeftLabel->setText(testwin::timeLeftCaption(inputs));
+    ui->timeLeftLabel->setText(section::timeLeftCaption(inputs));
 }
 
 void SectionWindow::expire()
@@ -310,14 +310,14 @@ void SectionWindow::showPace()
     const std::pair<int, int> figure{s.PaceQuestion, s.PaceTenths};
     if (shownPace_ != figure) {
         shownPace_ = figure;
-        ui->paceLabel->setText(testwin::paceCaption(figure.first, figure.second));
+        ui->paceLabel->setText(section::paceCaption(figure.first, figure.second));
         ui->paceLabel->setRange(0, int(s.SetSize));
         ui->paceLabel->setSpokenValue(spoken::paceFigure(figure.first, figure.second),
                                       figure.first + figure.second / 10.0);
         if (const QString name = spoken::paceGuide(figure.first); ui->paceLabel->accessibleName() != name)
             ui->paceLabel->setAccessibleName(name);
     }
-    if (testwin::showsSectionName(s.ElapsedSeconds)) {
+    if (section::showsSectionName(s.ElapsedSeconds)) {
         setShown(ui->startLabel, false);
         setShown(ui->sectionNameLabel, true);
     } else {
@@ -329,10 +329,10 @@ void SectionWindow::showQuestion()
 {
     const Session &s = w_.session;
     const int q = s.CurrentQuestion;
-    const testwin::LayoutKey key{s.TestKind,  s.TestNumber, q,
-                                 s.SetOffset, s.SetSize,    testwin::isLargeScreen(s.ScreenWidth)};
+    const section::LayoutKey key{s.TestKind,  s.TestNumber, q,
+                                 s.SetOffset, s.SetSize,    section::isLargeScreen(s.ScreenWidth)};
     if (shownLayout_ != key) {
-        applyLayout(testwin::questionLayout(key));
+        applyLayout(section::questionLayout(key));
         shownLayout_ = key;
     }
 
@@ -343,7 +343,7 @@ void SectionWindow::showQuestion()
         return inBank ? texts[std::size_t(item)] : kNothing;
     };
 
-    if (testwin::isQuantitativeComparison(s.TestKind, q))
+    if (section::isQuantitativeComparison(s.TestKind, q))
         showStem(ui->comparisonStemBox, shownStem2_, bankText(s.QuestionText));
     if (shownSectionName_ != s.SectionName) {
         shownSectionName_ = s.SectionName;
@@ -362,7 +362,7 @@ void SectionWindow::showQuestion()
         if (showText(choiceBoxes()[i], shownChoices_[i], bankText(*choices[i])))
             circleButtons()[i]->setAccessibleDescription(spoken::oneLine(shownChoices_[i]));
 
-    if (const auto group = testwin::passageGroup(s.TestKind, q)) {
+    if (const auto group = section::passageGroup(s.TestKind, q)) {
         const QString &passage = s.PassageText[std::size_t(group->first)];
         // Composed only when the passage or the separator differs from what
         // the box was last given.
@@ -371,7 +371,7 @@ void SectionWindow::showQuestion()
             || shownPassageFrom_->blankLine != s.BlankLine) {
             shownPassageFrom_ = PassageInputs{group->first, key.largeScreen, passage, s.BlankLine};
             showText(ui->passageBox, shownPassage_,
-                     testwin::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
+                     section::passageBoxText(*group, key.largeScreen, passage, s.BlankLine));
         }
     }
 
@@ -382,10 +382,10 @@ void SectionWindow::showQuestion()
         announceQuestion();
 }
 
-void SectionWindow::applyLayout(const testwin::QuestionLayout &layout)
+void SectionWindow::applyLayout(const section::QuestionLayout &layout)
 {
-    for (std::size_t i = 0; i < testwin::kControlCount; ++i) {
-        const testwin::Placement &p = layout.placements[i];
+    for (std::size_t i = 0; i < section::kControlCount; ++i) {
+        const section::Placement &p = layout.placements[i];
         QWidget *w = controls_[i];
         if (p.movesOrResizes()) {
             const QRect r = twips::rect(w);
@@ -454,16 +454,16 @@ void SectionWindow::confirmAnswer()
     // The next question will be announced; a disabled CONFIRM would pass
     // the focus on to whatever comes next, and the reader would say that
     // after the question. The stem box takes it first.
-    if (ui->confirmButton->hasFocus() && testwin::canConfirm(s))
+    if (ui->confirmButton->hasFocus() && section::canConfirm(s))
         shownStemBox()->setFocus(Qt::OtherFocusReason);
     ui->confirmButton->setEnabled(false);
     ui->nextButton->setEnabled(true);
-    if (!testwin::canConfirm(s)) {
+    if (!section::canConfirm(s)) {
         w_.platform.beep();
         box(kChoiceMissing, Platform::BoxStyle::Information, QString());
         return;
     }
-    const bool last = testwin::recordConfirmedAnswer(s);
+    const bool last = section::recordConfirmedAnswer(s);
     clearCircles();
     look::setBackground(ui->confirmButton, look::kLightGrey);
     if (last) {
@@ -473,7 +473,7 @@ void SectionWindow::confirmAnswer()
         box(kAllFinished, Platform::BoxStyle::Information, kEndOfTest);
         handOver(SectionEnd::Finished);
     }
-    testwin::chooseNextSet(s);
+    section::chooseNextSet(s);
 }
 
 void SectionWindow::clearCircles()
@@ -546,7 +546,7 @@ void SectionWindow::pauseSection()
         return;
     s.TestRunning = 1;
     look::setBackground(ui->pauseButton, look::kLightGrey);
-    testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
+    section::resumeClock(s, clock_, w_.platform.timeOfDay());
 }
 
 void SectionWindow::toggleHelp()
@@ -562,7 +562,7 @@ void SectionWindow::toggleHelp()
         coverQuestion();
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
-        ui->helpText->setPlainText(introtexts::joinParagraphs(testwin::helpPage(s.TestKind), s.BlankLine));
+        ui->helpText->setPlainText(introtexts::joinParagraphs(section::helpPage(s.TestKind), s.BlankLine));
         ui->helpButton->setText(QStringLiteral("Continue?"));
         ui->pauseBanner->show();
         return;
@@ -570,7 +570,7 @@ void SectionWindow::toggleHelp()
     s.TestRunning = 1;
     look::setBackground(ui->helpButton, look::kLightGrey);
     stops_.helpClosed(w_.platform.timeOfDay());
-    testwin::resumeClock(s, clock_, w_.platform.timeOfDay());
+    section::resumeClock(s, clock_, w_.platform.timeOfDay());
     uncoverQuestion();
     ui->helpText->hide();
     ui->helpButton->setText(QStringLiteral("Help"));

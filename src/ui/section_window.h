@@ -98,7 +98,7 @@ private:
     void showQuestion();
     void showStoppedClock();
 
-    void applyLayout(const testwin::QuestionLayout &layout);
+    void applyLayout(const section::QuestionLayout &layout);
     bool showText(QPlainTextEdit *box, QString &shown, const QString &text); // false: unchanged
     void showStem(ReadingBox *box, QString &shown, const QString &text);
     void clearCircles();
@@ -120,12 +120,12 @@ private:
     std::array<QRadioButton *, 5> circleButtons() const;
 
     Coordinator &w_;
-    std::array<QWidget *, testwin::kControlCount> controls_{};
+    std::array<QWidget *, section::kControlCount> controls_{};
 
-    testwin::ClockMemory clock_;
+    section::ClockMemory clock_;
     std::unique_ptr<PlatformTimer> tickTimer_;
     TickMode tickMode_ = TickMode::OnChange;
-    testwin::LastTick lastTick_;
+    section::LastTick lastTick_;
     bool inTick_ = false;
     int openBoxes_ = 0;
     int boxesShown_ = 0;
@@ -133,12 +133,12 @@ private:
 
     // The clock's stops as they happen, for the history: the record keeps
     // none of them. A Pause pressed on the help page is part of the help.
-    testwin::ClockStops stops_;
+    section::ClockStops stops_;
 
     // What the screen shows, so a tick only touches what changes.
-    std::optional<testwin::LayoutKey> shownLayout_;
-    std::optional<testwin::TimeLeftInputs> shownTimeLeft_;
-    std::optional<testwin::TimeLeftInputs> spokenTimeLeft_;
+    std::optional<section::LayoutKey> shownLayout_;
+    std::optional<section::TimeLeftInputs> shownTimeLeft_;
+    std::optional<section::TimeLeftInputs> spokenTimeLeft_;
     std::optional<std::pair<int, int>> shownPace_;
     std::optional<std::pair<int, int>> shownQuestnum_;
     bool shownFlashBlank_ = false;

@@ -38,7 +38,7 @@ void addKeys(QWidget *window, QAbstractButton *button, const keys::Binding &bind
 // the circles under the help page take no key.
 void SectionWindow::setUpKeys()
 {
-    for (int c = 1; c <= testwin::kChoiceCount; ++c) {
+    for (int c = 1; c <= section::kChoiceCount; ++c) {
         QRadioButton *circle = circleButtons()[std::size_t(c - 1)];
         circle->setToolTip(spoken::choiceName(c));
         addKeys(this, circle, keys::choice(c));
@@ -70,7 +70,7 @@ void SectionWindow::sayTimeLeft()
 // descriptions; the circles' descriptions follow the choices shown.
 void SectionWindow::describeControls()
 {
-    for (int c = 1; c <= testwin::kChoiceCount; ++c) {
+    for (int c = 1; c <= section::kChoiceCount; ++c) {
         const auto i = std::size_t(c - 1);
         circleButtons()[i]->setAccessibleName(spoken::choiceName(c));
         choiceBoxes()[i]->setAccessibleName(spoken::choiceName(c) + QStringLiteral(" text"));
@@ -82,7 +82,7 @@ void SectionWindow::describeControls()
     ui->paceLabel->setAccessibleName(spoken::paceGuide(1));
     ui->nextButton->setAccessibleName(QStringLiteral("Next"));
     // The banner blinks by blanking; a screen reader hears it steadily.
-    ui->pauseBanner->setAccessibleName(testwin::pauseFlashCaption(false));
+    ui->pauseBanner->setAccessibleName(section::pauseFlashCaption(false));
     ui->pauseBanner->setAccessibleDescription(QStringLiteral("The clock is stopped while the help is open"));
     ui->sectionNameLabel->setAccessibleDescription(QStringLiteral("The section being taken"));
     ui->questionNumberLabel->setAccessibleDescription(

@@ -8,10 +8,10 @@
 #include "core/session/session.h"
 #include "platform/qt_platform.h"
 #include "ui/answer_page.h"
-#include "ui/candidate_prompts.h"
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
 #include "ui/print_window.h"
+#include "ui/save_review_print.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
 

@@ -35,8 +35,8 @@ inline void playSection(Session &s, SkillLevel level, const QString &answers, co
         s.Answers[q] = answers[i] == u'R' ? key(q) : key(q) % 5 + 1;
         clock += spent[i];
         s.ElapsedSeconds = clock;
-        testwin::recordConfirmedAnswer(s);
-        testwin::chooseNextSet(s);
+        section::recordConfirmedAnswer(s);
+        section::chooseNextSet(s);
     }
     const int q = s.CurrentQuestion;
     if (q <= s.SetSize) {

@@ -3,8 +3,8 @@
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
+#include "core/review/answer_page_help.h"
 #include "core/review/explanations.h"
-#include "core/review/page_help.h"
 #include "core/saved/saved_test_location.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/maker.h"
@@ -166,7 +166,7 @@ void TestAnswerPage::pageBuild()
     // The page opens with the help, in the page build's wording.
     QVERIFY(!child<QPlainTextEdit>(f, "columnHelpText")->isHidden());
     QCOMPARE(child<QPlainTextEdit>(f, "columnHelpText")->toPlainText(),
-             shown(pagehelp::helpText(pagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
+             shown(answerpagehelp::helpText(answerpagehelp::Wording::PageBuild, QStringLiteral("\r\n"))));
     QCOMPARE(child<QPushButton>(f, "helpButton")->text(), QStringLiteral("Clear Help"));
     QCOMPARE(look::background(child<QPushButton>(f, "helpButton")), 0x80FFFFu);
     QCOMPARE(int(s.HelpShown), 1);
@@ -370,7 +370,7 @@ void TestAnswerPage::helpToggle()
     QTest::mouseClick(child<QPushButton>(f, "helpButton"), Qt::LeftButton);
     expectHelp(true, "Clear Help", 0x80FFFF);
     QCOMPARE(child<QPlainTextEdit>(f, "columnHelpText")->toPlainText(),
-             shown(pagehelp::helpText(pagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
+             shown(answerpagehelp::helpText(answerpagehelp::Wording::HelpButton, QStringLiteral("\r\n"))));
 
     // 19 and 20 write their explanation under the help and leave it up.
     QTest::mouseClick(gridRow(f, 19).explainButton, Qt::LeftButton);

@@ -8,9 +8,9 @@
 #include "core/saved/saved_test_file.h"
 #include "core/session/session.h"
 #include "ui/answer_page.h"
-#include "ui/candidate_prompts.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
+#include "ui/save_review_print.h"
 #include "ui/splash_window.h"
 #include "ui/windows.h"
 

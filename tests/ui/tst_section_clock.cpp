@@ -53,12 +53,12 @@ void TestSectionClock::timeLeftCaption()
 
     Session s;
     s.SectionSeconds = 2699;
-    testwin::ClockMemory memory;
+    section::ClockMemory memory;
     s.StartTime = 1000.0;
-    testwin::runClock(s, memory, 1000.0 + elapsed);
+    section::runClock(s, memory, 1000.0 + elapsed);
     QCOMPARE(s.SecondsLeft.value(), secondsLeft);
     QCOMPARE(s.DisplaySeconds.value() >= 0 && s.DisplaySeconds.value() < 60, true);
-    QCOMPARE(testwin::timeLeftCaption(testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds)), caption);
+    QCOMPARE(section::timeLeftCaption(section::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds)), caption);
 }
 
 void TestSectionClock::pauseFlash_data()
@@ -121,9 +121,9 @@ void TestSectionClock::paceFigure()
     chooseSkillLevel(s, SkillLevel::Medium);
     for (double elapsed : ticks) {
         s.ElapsedSeconds = elapsed;
-        testwin::runPace(s);
+        section::runPace(s);
     }
-    QCOMPARE(testwin::paceCaption(s.PaceQuestion, s.PaceTenths), caption);
+    QCOMPARE(section::paceCaption(s.PaceQuestion, s.PaceTenths), caption);
 }
 
 void TestSectionClock::expiresOnTime_data()

@@ -2,8 +2,8 @@
 #include "support/window_controls.h"
 #include "support/window_test_main.h"
 
-#include "core/intro/help_page.h"
 #include "core/intro/intro_texts.h"
+#include "core/intro/section_help.h"
 #include "core/session/startup.h"
 #include "ui/look.h"
 
@@ -483,7 +483,7 @@ void TestSectionWindow::helpOpensAndCloses()
     QVERIFY(!child<QLabel>(form, "pauseBanner")->isHidden());
     QCOMPARE(f.s.BlankLine, QStringLiteral("\r\n\r\n"));
     QCOMPARE(shownText(child<QPlainTextEdit>(form, "helpText")),
-             asShown(introtexts::joinParagraphs(testwin::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
+             asShown(introtexts::joinParagraphs(section::helpPage(SectionKind::GreMath), QStringLiteral("\r\n\r\n"))));
 
     // The circles still record; CONFIRM refuses while the clock stands.
     f.runFor(50.0);

@@ -253,7 +253,7 @@ void TestTickWakes::clockSetForwardCaughtWithinASecond()
     f.fake.runTimersFor(10'000);
     QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 44: 00"));
     f.fake.clock += 600.0;
-    f.fake.runTimersFor(testwin::kLongestSleepMs);
+    f.fake.runTimersFor(section::kLongestSleepMs);
     QCOMPARE(child<SpokenLabel>(f.form(), "timeLeftLabel")->text(), QStringLiteral(" 34: 00"));
 }
 

@@ -22,17 +22,17 @@ QString timeLeftName()
     return QStringLiteral("Time left");
 }
 
-testwin::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds)
+section::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds)
 {
-    if (displayMinutes >= testwin::kWholeMinutesFrom)
-        return {displayMinutes, testwin::TimeLeftInputs::kWholeMinutes};
+    if (displayMinutes >= section::kWholeMinutesFrom)
+        return {displayMinutes, section::TimeLeftInputs::kWholeMinutes};
     // A section over its time has nothing left to say.
     if (displayMinutes < 0)
         return {0, 0};
     return {displayMinutes, std::clamp(displaySeconds, 0, 59)};
 }
 
-QString timeLeft(testwin::TimeLeftInputs inputs)
+QString timeLeft(section::TimeLeftInputs inputs)
 {
     if (inputs.seconds < 0) // whole minutes; a blank is never spoken
         return quantity(inputs.minutes, "minute");
@@ -44,7 +44,7 @@ QString timeLeft(testwin::TimeLeftInputs inputs)
     return parts.join(QLatin1Char(' '));
 }
 
-QString timeLeftSentence(testwin::TimeLeftInputs inputs)
+QString timeLeftSentence(section::TimeLeftInputs inputs)
 {
     return timeLeftName() + QStringLiteral(": ") + timeLeft(inputs);
 }
@@ -129,7 +129,7 @@ QString questionAnnouncement(int question, int count, const QString &stem, const
     return said;
 }
 
-QString timeOnDemand(testwin::TimeLeftInputs inputs, int paceQuestion, int paceTenths)
+QString timeOnDemand(section::TimeLeftInputs inputs, int paceQuestion, int paceTenths)
 {
     return timeLeftSentence(inputs) + QStringLiteral(". ") + kPaceGuide + paceFigure(paceQuestion, paceTenths)
         + QLatin1Char('.');

@@ -21,13 +21,13 @@ QString timeLeftName(); // "Time left"
 // minutes up, minutes and seconds below. Unlike the caption's inputs these
 // never blank, so the value changes at most once a second and always says
 // the time.
-testwin::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds);
+section::TimeLeftInputs timeLeftInputs(int displayMinutes, int displaySeconds);
 
 // "12 minutes", "1 minute 5 seconds", "45 seconds", "0 seconds".
-QString timeLeft(testwin::TimeLeftInputs inputs);
+QString timeLeft(section::TimeLeftInputs inputs);
 
 // "Time left: 12 minutes", the clock read as one sentence.
-QString timeLeftSentence(testwin::TimeLeftInputs inputs);
+QString timeLeftSentence(section::TimeLeftInputs inputs);
 
 // The pacing figure: named by the question it points to, the figure itself
 // as the value ("Pace guide: question 12", "12.3").
@@ -67,7 +67,7 @@ QString questionAnnouncement(int question, int count, const QString &stem, const
 // The answer to the key that asks for the time: the time left, then where
 // the pace guide stands ("Time left: 12 minutes. Pace guide: question
 // 12.3."). The clock's caption may blink or be hidden; this never is.
-QString timeOnDemand(testwin::TimeLeftInputs inputs, int paceQuestion, int paceTenths);
+QString timeOnDemand(section::TimeLeftInputs inputs, int paceQuestion, int paceTenths);
 
 // The answer page's score box as one sentence: "Section score: 240.
 // Percentile: 1%. 3 of 28 correct."

@@ -83,7 +83,7 @@ enum QuestionColumn { Number, BankIndex, Answer, Minutes, Seconds, TimeRatio, Qu
 constexpr std::array<ColumnRule, QuestionColumnCount> kQuestionRules = {{
     {"number", Type::Whole, 1, SavedTest::kQuestions, false},
     {"bank_index", Type::Whole, 0, Session::kBankSlots - 1, true},
-    {"answer", Type::Whole, 0, testwin::kChoiceCount, true},
+    {"answer", Type::Whole, 0, section::kChoiceCount, true},
     {"minutes", Type::Whole, 0, kNoLimit, true},
     {"seconds", Type::Whole, 0, 59, true},
     {"time_ratio", Type::Real, 0, kRatioBound, true},

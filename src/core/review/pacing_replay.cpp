@@ -347,7 +347,7 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
             behindStretches(guideSchedule(s, *levelInForce), r.staircase, std::min(r.endSecond, r.sectionSeconds));
 
     const bool fourSets = s.GmatQuantFirstTest == 1;
-    const std::span<const Tenths> thresholds = testwin::setThresholds(fourSets);
+    const std::span<const Tenths> thresholds = section::setThresholds(fourSets);
     r.thresholds.assign(thresholds.begin(), thresholds.end());
     r.bands = bandLabels(fourSets);
     r.startScore = kStartScore;
@@ -363,7 +363,7 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
         p.minutes = s.SpentMinutes[q];
         p.seconds = s.SpentSeconds[q];
         p.ratio = s.TimeRatio[q];
-        score = testwin::scoreAfterAnswer(score, p.right, s.QuestionWeight[q + 1]);
+        score = section::scoreAfterAnswer(score, p.right, s.QuestionWeight[q + 1]);
         p.scoreAfter = score;
         r.path.push_back(p);
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-namespace testwin {
+namespace section {
 
 namespace {
 
@@ -78,4 +78,4 @@ void chooseNextSet(Session &s)
     s.SetOffset = setOffsetFor(s.AbilityScore, s.SetSize, s.GmatQuantFirstTest == 1);
 }
 
-} // namespace testwin
+} // namespace section

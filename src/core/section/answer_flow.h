@@ -8,7 +8,7 @@ struct Session;
 
 // The arithmetic behind CONFIRM: the time taken, its ratio to the schedule's
 // allotment, the adaptive score and the difficulty set of the next question.
-namespace testwin {
+namespace section {
 
 constexpr int kChoiceCount = 5; // A..E, coded 1..5
 
@@ -43,4 +43,4 @@ bool recordConfirmedAnswer(Session &s);
 // Sets SetOffset from AbilityScore for the next question.
 void chooseNextSet(Session &s);
 
-} // namespace testwin
+} // namespace section

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace testwin {
+namespace section {
 
 double secondsBetween(double from, double to)
 {
@@ -29,4 +29,4 @@ void ClockStops::helpClosed(double at)
         helpSeconds += secondsBetween(*std::exchange(helpSince, std::nullopt), at);
 }
 
-} // namespace testwin
+} // namespace section

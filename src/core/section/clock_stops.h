@@ -5,7 +5,7 @@
 // The stops of a section's clock, as the history keeps them: pauses counted
 // and timed, time spent in the help. Times are the platform's time of day,
 // which restarts at midnight.
-namespace testwin {
+namespace section {
 
 // Seconds from one time of day to a later one, across midnight.
 double secondsBetween(double from, double to);
@@ -23,4 +23,4 @@ struct ClockStops {
     void helpClosed(double at);
 };
 
-} // namespace testwin
+} // namespace section

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace testwin {
+namespace section {
 
 void runPace(Session &s)
 {
@@ -34,4 +34,4 @@ QString paceCaption(int paceQuestion, int paceTenths)
     return signedText(paceQuestion) + QStringLiteral(" .") + signedText(paceTenths);
 }
 
-} // namespace testwin
+} // namespace section

@@ -6,7 +6,7 @@ struct Session;
 
 // The pacing guide's figure on the section window: the question the schedule
 // says the candidate should be on, and how far through it, in tenths.
-namespace testwin {
+namespace section {
 
 // The running tick's pacing step: PaceTenths from the time used inside the
 // allotment of PaceQuestion, then PaceQuestion moves on by at most one when
@@ -28,4 +28,4 @@ inline bool showsSectionName(double elapsedSeconds)
     return elapsedSeconds > kStartLabelSeconds;
 }
 
-} // namespace testwin
+} // namespace section

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace testwin {
+namespace section {
 
 namespace {
 
@@ -302,4 +302,4 @@ QString passageBoxText(const PassageGroup &group, bool largeScreen, const QStrin
     return passage;
 }
 
-} // namespace testwin
+} // namespace section

@@ -12,7 +12,7 @@
 // only names what it changes: a control keeps every value the rule for the
 // question on screen does not set (the figure questions keep the answer
 // positions of the question before them). Positions are twips.
-namespace testwin {
+namespace section {
 
 // The controls a layout moves, shows or hides.
 enum class Control {
@@ -121,4 +121,4 @@ QString passageBoxText(const PassageGroup &group, bool largeScreen, const QStrin
 // second stem box without option E.
 bool isQuantitativeComparison(SectionKind testKind, int question);
 
-} // namespace testwin
+} // namespace section

@@ -2,7 +2,7 @@
 
 #include "core/session/session.h"
 
-namespace testwin {
+namespace section {
 
 void recordQuestionOnScreen(Session &s)
 {
@@ -12,4 +12,4 @@ void recordQuestionOnScreen(Session &s)
     s.LineBreak = separators::kCrLf;
 }
 
-} // namespace testwin
+} // namespace section

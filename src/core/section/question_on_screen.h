@@ -2,7 +2,7 @@
 
 struct Session;
 
-namespace testwin {
+namespace section {
 
 // What a running tick records before it runs the clock: the question on
 // screen is the current set's item for that question (BankIndex, which the
@@ -10,4 +10,4 @@ namespace testwin {
 // breaks from the first running tick on.
 void recordQuestionOnScreen(Session &s);
 
-} // namespace testwin
+} // namespace section

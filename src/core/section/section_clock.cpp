@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace testwin {
+namespace section {
 
 namespace {
 
@@ -92,4 +92,4 @@ QString pauseFlashCaption(bool blank)
     return blank ? QStringLiteral(" ") : QStringLiteral("test is paused");
 }
 
-} // namespace testwin
+} // namespace section

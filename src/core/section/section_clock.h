@@ -7,7 +7,7 @@ struct Session;
 // The section clock of the section window. It is never counted by ticks: every
 // running tick derives the time used from the platform's time of day, so the
 // tick rate only decides how often the display is refreshed.
-namespace testwin {
+namespace section {
 
 constexpr int kSecondsPerDay = 86400;
 
@@ -63,4 +63,4 @@ QString timeLeftCaption(TimeLeftInputs inputs);
 bool pauseFlashBlank(double firstReading, double secondReading);
 QString pauseFlashCaption(bool blank);
 
-} // namespace testwin
+} // namespace section

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace testwin {
+namespace section {
 
 namespace {
 
@@ -82,4 +82,4 @@ int msToNextTick(const Session &s, const LastTick &last)
     return s.TestRunning == 0 ? msWhileStopped(last.timeOfDay) : msWhileRunning(s);
 }
 
-} // namespace testwin
+} // namespace section

@@ -6,7 +6,7 @@ struct Session;
 // last one. Every figure the tick shows follows from the time of day and the
 // record, so a tick between the moments named here would only set again what
 // is already there.
-namespace testwin {
+namespace section {
 
 // The longest the window goes without a tick: midnight or a corrected system
 // clock is taken in at most this long after it happens.
@@ -32,4 +32,4 @@ struct LastTick {
 // label, and the millisecond after it. 1 to kLongestSleepMs.
 int msToNextTick(const Session &s, const LastTick &last);
 
-} // namespace testwin
+} // namespace section

@@ -56,7 +56,7 @@ void TestSpoken::clockNeverSpeaksTheBlink()
     for (int left = 5 * 60; left >= 0; --left) {
         const int minutes = left / 60;
         const int seconds = left % 60;
-        if (testwin::timeLeftCaption(testwin::timeLeftInputs(minutes, seconds)).trimmed().isEmpty())
+        if (section::timeLeftCaption(section::timeLeftInputs(minutes, seconds)).trimmed().isEmpty())
             ++blanks;
         const QString value = spoken::timeLeft(spoken::timeLeftInputs(minutes, seconds));
         QVERIFY(!value.trimmed().isEmpty());
@@ -170,7 +170,7 @@ void TestSpoken::openingBlankLines()
 // blank, and with the pace guide's figure beside it.
 void TestSpoken::timeOnDemandAndScore()
 {
-    QVERIFY(testwin::timeLeftCaption(testwin::timeLeftInputs(4, 58)).trimmed().isEmpty());
+    QVERIFY(section::timeLeftCaption(section::timeLeftInputs(4, 58)).trimmed().isEmpty());
     QCOMPARE(spoken::timeOnDemand(spoken::timeLeftInputs(4, 58), 27, 5),
              QStringLiteral("Time left: 4 minutes 58 seconds. Pace guide: question 27.5."));
     QCOMPARE(spoken::timeOnDemand(spoken::timeLeftInputs(44, 0), 1, 0),

@@ -165,14 +165,14 @@ void TestBankContent::everyFigureShownIsDescribed()
 {
     QFETCH(int, testNumber);
     constexpr int kSetSize = 28;
-    using testwin::Control;
+    using section::Control;
     QSet<int> shownItems;
     for (const bool large : {false, true}) {
         for (int offset = 0; offset <= 2 * kSetSize; offset += kSetSize) {
             bool shown[3] = {false, false, false}; // a layout keeps what it does not set
             for (int q = 1; q <= kSetSize; ++q) {
-                const testwin::QuestionLayout layout =
-                    testwin::questionLayout({SectionKind::GreMath, testNumber, q, offset, kSetSize, large});
+                const section::QuestionLayout layout =
+                    section::questionLayout({SectionKind::GreMath, testNumber, q, offset, kSetSize, large});
                 const Control pictures[3] = {Control::FigureRectangle, Control::FigureSemicircle, Control::Chart};
                 for (int i = 0; i < 3; ++i)
                     shown[i] = layout[pictures[i]].visible.value_or(shown[i]);

@@ -71,8 +71,8 @@ std::unique_ptr<Session> played(int kind, SkillLevel level, int setSize, const Q
         s->Answers[q] = answers[i] == u'R' ? key : key % 5 + 1;
         clock += spent[i];
         s->ElapsedSeconds = clock;
-        testwin::recordConfirmedAnswer(*s);
-        testwin::chooseNextSet(*s);
+        section::recordConfirmedAnswer(*s);
+        section::chooseNextSet(*s);
     }
     const int q = s->CurrentQuestion;
     if (q <= s->SetSize) {

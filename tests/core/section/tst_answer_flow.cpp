@@ -44,7 +44,7 @@ void TestAnswerFlow::ratio()
     QFETCH(int, spent);
     QFETCH(int, allotted);
     QFETCH(double, ratio);
-    QCOMPARE(testwin::timeRatio(spent, allotted), ratio);
+    QCOMPARE(section::timeRatio(spent, allotted), ratio);
 }
 
 void TestAnswerFlow::nextSet_data()
@@ -71,14 +71,14 @@ void TestAnswerFlow::nextSet()
     QFETCH(Tenths, score);
     QFETCH(bool, fourSets);
     QFETCH(int, sets);
-    QCOMPARE(testwin::setOffsetFor(score, 37, fourSets), sets * 37);
+    QCOMPARE(section::setOffsetFor(score, 37, fourSets), sets * 37);
 
     // The same through the record, with the flag of the configuration.
     Session s;
     configureSession(s, {SectionKind::GmatQuant, fourSets ? 1 : 2});
     chooseSkillLevel(s, SkillLevel::Medium);
     s.AbilityScore = score;
-    testwin::chooseNextSet(s);
+    section::chooseNextSet(s);
     QCOMPARE(s.SetOffset.value(), sets * 37);
 }
 
@@ -133,9 +133,9 @@ void TestAnswerFlow::confirmedAnswer()
     if (right != 0)
         s.CorrectAnswer[28 + q] = right;
     s.Answers[q] = choice;
-    QVERIFY(testwin::canConfirm(s));
+    QVERIFY(section::canConfirm(s));
 
-    QVERIFY(!testwin::recordConfirmedAnswer(s));
+    QVERIFY(!section::recordConfirmedAnswer(s));
     QCOMPARE(s.ElapsedAtAnswer[q].value(), int(elapsed));
     QCOMPARE(s.TimeSpent[q].value(), spent);
     QCOMPARE(s.SpentMinutes[q].value(), minutes);
@@ -199,8 +199,8 @@ void TestAnswerFlow::answerSequences()
         setsShown += QString::number(s.SetOffset / s.SetSize);
         s.Answers[q] = answers[q - 1] == u'1' ? 1 : 2;
         s.ElapsedSeconds = 30.0 * q;
-        testwin::recordConfirmedAnswer(s);
-        testwin::chooseNextSet(s);
+        section::recordConfirmedAnswer(s);
+        section::chooseNextSet(s);
     }
     setsShown += QString::number(s.SetOffset / s.SetSize);
     QCOMPARE(setsShown, sets);

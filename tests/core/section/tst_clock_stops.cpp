@@ -12,7 +12,7 @@ private slots:
 
 void TestClockStops::acrossMidnight()
 {
-    testwin::ClockStops stops;
+    section::ClockStops stops;
     stops.paused(86390.0, 20.5); // 23:59:50 to 00:00:20.5
     stops.paused(100.0, 130.0);
     QCOMPARE(stops.pauseCount, 2);
@@ -22,7 +22,7 @@ void TestClockStops::acrossMidnight()
 // The end of a section closes the help whether or not it is open.
 void TestClockStops::helpClosedOnceCounts()
 {
-    testwin::ClockStops stops;
+    section::ClockStops stops;
     stops.helpClosed(500.0);
     QCOMPARE(stops.helpSeconds, 0.0);
     stops.helpOpened(1000.0);

@@ -16,7 +16,7 @@ private slots:
 
 namespace {
 
-using testwin::Control;
+using section::Control;
 
 constexpr int kSetSize = 28;
 // The rectangle's design place: the stem box must start below it.
@@ -30,9 +30,9 @@ struct Shown {
     bool chart = false;
 };
 
-void apply(Shown &shown, const testwin::QuestionLayout &layout)
+void apply(Shown &shown, const section::QuestionLayout &layout)
 {
-    const testwin::Placement &stem = layout[Control::Stem];
+    const section::Placement &stem = layout[Control::Stem];
     shown.stem = QRect(stem.left.value_or(shown.stem.left()), stem.top.value_or(shown.stem.top()),
                        stem.width.value_or(shown.stem.width()), stem.height.value_or(shown.stem.height()));
     shown.stemVisible = stem.visible.value_or(shown.stemVisible);
@@ -45,7 +45,7 @@ Shown walkTo(int testNumber, bool largeScreen, int question)
 {
     Shown shown;
     for (int q = 1; q <= question; ++q)
-        apply(shown, testwin::questionLayout({SectionKind::GreMath, testNumber, q, kSetSize, kSetSize, largeScreen}));
+        apply(shown, section::questionLayout({SectionKind::GreMath, testNumber, q, kSetSize, kSetSize, largeScreen}));
     return shown;
 }
 

@@ -34,7 +34,7 @@ void TestQuestionOnScreen::recorded()
     s.CurrentQuestion = question;
     s.SetOffset = setOffset;
     s.LineBreak = separators::kCr;
-    testwin::recordQuestionOnScreen(s);
+    section::recordQuestionOnScreen(s);
 
     for (int q = 0; q < Session::kQuestionSlots; ++q) {
         if (q == bankIndexSlot)

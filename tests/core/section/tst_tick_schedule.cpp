@@ -37,20 +37,20 @@ Session startedSection()
     return s;
 }
 
-void runTick(Session &s, testwin::ClockMemory &memory, double timeOfDay)
+void runTick(Session &s, section::ClockMemory &memory, double timeOfDay)
 {
-    testwin::runClock(s, memory, timeOfDay);
-    testwin::runPace(s);
+    section::runClock(s, memory, timeOfDay);
+    section::runPace(s);
 }
 
 // Everything the running or stopped tick shows or records from the clock.
 auto figures(const Session &s, double timeOfDay)
 {
     if (s.TestRunning == 0)
-        return std::tuple(testwin::TimeLeftInputs{}, 0, 0, false, 0.0, false,
-                          testwin::pauseFlashBlank(timeOfDay, timeOfDay));
-    return std::tuple(testwin::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds), s.PaceQuestion.value(),
-                      s.PaceTenths.value(), testwin::showsSectionName(s.ElapsedSeconds), std::floor(s.ElapsedSeconds),
+        return std::tuple(section::TimeLeftInputs{}, 0, 0, false, 0.0, false,
+                          section::pauseFlashBlank(timeOfDay, timeOfDay));
+    return std::tuple(section::timeLeftInputs(s.DisplayMinutes, s.DisplaySeconds), s.PaceQuestion.value(),
+                      s.PaceTenths.value(), section::showsSectionName(s.ElapsedSeconds), std::floor(s.ElapsedSeconds),
                       s.SecondsLeft < 2, false);
 }
 
@@ -113,7 +113,7 @@ void TestTickSchedule::nextTick()
     QFETCH(int, ms);
 
     Session s = startedSection();
-    testwin::ClockMemory memory;
+    section::ClockMemory memory;
     if (!ticks.isEmpty()) {
         for (int second = 0; second < ticks.front(); ++second)
             runTick(s, memory, kTenOClock + second);
@@ -124,13 +124,13 @@ void TestTickSchedule::nextTick()
         s.TimeHidden = 1;
     if (state != QLatin1String("running") && state != QLatin1String("hidden"))
         s.TestRunning = 0;
-    testwin::LastTick last;
+    section::LastTick last;
     last.timeOfDay = s.TestRunning == 0 ? timeOfDay : memory.lastReading;
     last.bankRecomposed = state == QLatin1String("bank recomposed");
     last.waitedInBox = state == QLatin1String("waited in a box");
     if (last.bankRecomposed || last.waitedInBox)
         s.TestRunning = 1;
-    QCOMPARE(testwin::msToNextTick(s, last), ms);
+    QCOMPARE(section::msToNextTick(s, last), ms);
 }
 
 void TestTickSchedule::neverSleepsThroughAChange_data()
@@ -151,8 +151,8 @@ void TestTickSchedule::neverSleepsThroughAChange()
 
     Session every = startedSection();
     Session scheduled = startedSection();
-    testwin::ClockMemory everyMemory;
-    testwin::ClockMemory scheduledMemory;
+    section::ClockMemory everyMemory;
+    section::ClockMemory scheduledMemory;
     long long wakes = 0;
     long long dueAt = 1;
     double scheduledReading = 0.0; // what the stopped clock's flash was last set from
@@ -169,7 +169,7 @@ void TestTickSchedule::neverSleepsThroughAChange()
                 s->PauseStart = reading;
             } else if (!stopped && s->TestRunning == 0) {
                 s->TestRunning = 1;
-                testwin::resumeClock(*s, s == &every ? everyMemory : scheduledMemory, reading);
+                section::resumeClock(*s, s == &every ? everyMemory : scheduledMemory, reading);
             }
         }
         if (ms == stopAt + 1 || ms == stopAt + kStopMs + 1)
@@ -181,8 +181,8 @@ void TestTickSchedule::neverSleepsThroughAChange()
             scheduledReading = reading;
             if (scheduled.TestRunning == 1)
                 runTick(scheduled, scheduledMemory, reading);
-            const int sleep = testwin::msToNextTick(scheduled, {reading});
-            QVERIFY(sleep >= 1 && sleep <= testwin::kLongestSleepMs);
+            const int sleep = section::msToNextTick(scheduled, {reading});
+            QVERIFY(sleep >= 1 && sleep <= section::kLongestSleepMs);
             dueAt = ms + sleep;
         }
         if (figures(every, reading) != figures(scheduled, scheduledReading))

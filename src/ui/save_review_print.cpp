@@ -1,4 +1,4 @@
-#include "ui/candidate_prompts.h"
+#include "ui/save_review_print.h"
 
 #include "core/saved/prior_test_review.h"
 #include "core/saved/save_test.h"

@@ -1,8 +1,8 @@
-#include "core/review/page_help.h"
+#include "core/review/answer_page_help.h"
 
 #include "core/session/maker.h"
 
-namespace pagehelp {
+namespace answerpagehelp {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::optional<QuitOffer> quitOffer(SectionKind testKind, int testNumber, int off
     return std::nullopt;
 }
 
-} // namespace pagehelp
+} // namespace answerpagehelp

@@ -8,7 +8,7 @@
 
 // The answer page's column help, its link to the maker's pages and the
 // resource page offered on Quit.
-namespace pagehelp {
+namespace answerpagehelp {
 
 // The help exists in two wordings of the same content: the one the page
 // opens with, and the one the help button puts up.
@@ -41,4 +41,4 @@ struct QuitOffer {
 };
 std::optional<QuitOffer> quitOffer(SectionKind testKind, int testNumber, int offerMoreOnQuit);
 
-} // namespace pagehelp
+} // namespace answerpagehelp

@@ -10,8 +10,8 @@
 // It stands beside the intro's pages, whose paragraphs it shares, and ends
 // with the window's keys (core/access); the section's rules below need
 // neither.
-namespace testwin {
+namespace section {
 
 QStringList helpPage(SectionKind testKind); // GMAT for kinds 0 and 1, GRE otherwise
 
-} // namespace testwin
+} // namespace section

@@ -1,10 +1,10 @@
-#include "core/intro/help_page.h"
+#include "core/intro/section_help.h"
 
 #include "core/access/keys.h"
 #include "core/intro/intro_texts.h"
 #include "core/session/maker.h"
 
-namespace testwin {
+namespace section {
 
 namespace {
 
@@ -116,4 +116,4 @@ QStringList helpPage(SectionKind testKind)
     return isGmat(testKind) ? gmatHelp(testKind) : greHelp(testKind);
 }
 
-} // namespace testwin
+} // namespace section

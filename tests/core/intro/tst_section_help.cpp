@@ -1,18 +1,18 @@
 
-#include "core/intro/help_page.h"
+#include "core/intro/section_help.h"
 
 #include <QTest>
 
 // The section window's help page: its headings, exactly and in order, and the
 // facts its paragraphs must carry.
-class TestHelpPage : public QObject {
+class TestSectionHelp : public QObject {
     Q_OBJECT
 private slots:
     void page_data();
     void page();
 };
 
-void TestHelpPage::page_data()
+void TestSectionHelp::page_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QStringList>("headings");
@@ -111,13 +111,13 @@ void TestHelpPage::page_data()
     QTest::newRow("GRE Analytical") << 4 << gre << greFacts;
 }
 
-void TestHelpPage::page()
+void TestSectionHelp::page()
 {
     QFETCH(int, kind);
     QFETCH(QStringList, headings);
     QFETCH(QStringList, facts);
 
-    const QStringList page = testwin::helpPage(SectionKind(kind));
+    const QStringList page = section::helpPage(SectionKind(kind));
     // Headings are paragraphs of their own, in this order, and no other
     // paragraph is an upper-case heading line.
     qsizetype from = 0;
@@ -137,5 +137,5 @@ void TestHelpPage::page()
     QVERIFY(!text.contains(QStringLiteral("\r")));
 }
 
-QTEST_GUILESS_MAIN(TestHelpPage)
-#include "tst_help_page.moc"
+QTEST_GUILESS_MAIN(TestSectionHelp)
+#include "tst_section_help.moc"

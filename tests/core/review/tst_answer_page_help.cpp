@@ -1,14 +1,14 @@
 
-#include "core/review/page_help.h"
+#include "core/review/answer_page_help.h"
 #include "core/session/maker.h"
 
 #include <QTest>
 
-using pagehelp::Wording;
+using answerpagehelp::Wording;
 
 // The column help's two wordings, the link to the maker's pages and the
 // resource page offered on Quit.
-class TestPageHelp : public QObject {
+class TestAnswerPageHelp : public QObject {
     Q_OBJECT
 private slots:
     void helpText_data();
@@ -20,7 +20,7 @@ private slots:
     void quitOffer();
 };
 
-void TestPageHelp::helpText_data()
+void TestAnswerPageHelp::helpText_data()
 {
     QTest::addColumn<Wording>("wording");
     QTest::addColumn<QString>("closing");
@@ -32,11 +32,11 @@ void TestPageHelp::helpText_data()
 
 // The fixed lines in their places; "*" is a paragraph of the program's own
 // wording, checked for its facts below.
-void TestPageHelp::helpText()
+void TestAnswerPageHelp::helpText()
 {
     QFETCH(Wording, wording);
     QFETCH(QString, closing);
-    const QStringList lines = pagehelp::helpText(wording, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+    const QStringList lines = answerpagehelp::helpText(wording, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     const QStringList skeleton = {
         "PRESS 'CLEAR HELP' to close this display",
         "*",
@@ -82,17 +82,17 @@ void TestPageHelp::helpText()
     QVERIFY(c.contains(maker::kSite));
 }
 
-void TestPageHelp::wordingsDifferInTheCadentorParagraphs()
+void TestAnswerPageHelp::wordingsDifferInTheCadentorParagraphs()
 {
     const QStringList build =
-        pagehelp::helpText(Wording::PageBuild, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+        answerpagehelp::helpText(Wording::PageBuild, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     const QStringList button =
-        pagehelp::helpText(Wording::HelpButton, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+        answerpagehelp::helpText(Wording::HelpButton, QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     for (qsizetype i = 0; i < build.size(); ++i)
         QCOMPARE(build[i] != button[i], (i >= 16 && i <= 18) || i == build.size() - 1);
 }
 
-void TestPageHelp::getMore_data()
+void TestAnswerPageHelp::getMore_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("number");
@@ -116,14 +116,14 @@ void TestPageHelp::getMore_data()
                                     << "";
 }
 
-void TestPageHelp::getMore()
+void TestAnswerPageHelp::getMore()
 {
     QFETCH(int, kind);
     QFETCH(int, number);
     QFETCH(bool, shown);
     QFETCH(QString, caption);
     QFETCH(QString, path);
-    const auto link = pagehelp::getMore(SectionKind(kind), number);
+    const auto link = answerpagehelp::getMore(SectionKind(kind), number);
     QCOMPARE(link.has_value(), shown);
     if (link) {
         QCOMPARE(link->caption, caption);
@@ -131,7 +131,7 @@ void TestPageHelp::getMore()
     }
 }
 
-void TestPageHelp::quitOffer_data()
+void TestAnswerPageHelp::quitOffer_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("number");
@@ -157,14 +157,14 @@ void TestPageHelp::quitOffer_data()
                                     << "";
 }
 
-void TestPageHelp::quitOffer()
+void TestAnswerPageHelp::quitOffer()
 {
     QFETCH(int, kind);
     QFETCH(int, number);
     QFETCH(int, offer);
     QFETCH(QString, question);
     QFETCH(QString, path);
-    const auto o = pagehelp::quitOffer(SectionKind(kind), number, offer);
+    const auto o = answerpagehelp::quitOffer(SectionKind(kind), number, offer);
     QCOMPARE(o.has_value(), !question.isEmpty());
     if (o) {
         QCOMPARE(o->question, question);
@@ -172,5 +172,5 @@ void TestPageHelp::quitOffer()
     }
 }
 
-QTEST_GUILESS_MAIN(TestPageHelp)
-#include "tst_page_help.moc"
+QTEST_GUILESS_MAIN(TestAnswerPageHelp)
+#include "tst_answer_page_help.moc"
