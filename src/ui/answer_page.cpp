@@ -8,6 +8,7 @@
 #include "core/session/session.h"
 #include "platform/platform.h"
 #include "ui/announcer.h"
+#include "ui/answer_grid_keys.h"
 #include "ui/attempt_recording.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
@@ -117,7 +118,6 @@ AnswerPage::AnswerPage(Coordinator &windows)
         QWidget::setTabOrder(tabBefore, r.explainButton);
         tabBefore = r.explainButton;
         connect(r.explainButton, &QPushButton::clicked, this, [this, q] { showExplanation(q); });
-        r.explainButton->installEventFilter(this);
     }
 
     // Question 9's chart is drawn; the first text ends in a carriage return.
@@ -135,12 +135,17 @@ AnswerPage::AnswerPage(Coordinator &windows)
     connect(ui->printTextButton, &QPushButton::clicked, this, &AnswerPage::printTextArea);
     connect(ui->printScreenButton, &QPushButton::clicked, this, &AnswerPage::printScreen);
     connect(ui->getMoreButton, &QPushButton::clicked, this, &AnswerPage::getMore);
-    setUpKeys();
+    keys_ = new AnswerGridKeys(*this, *ui, rows);
     connect(ui->pacingButton, &QPushButton::clicked, this, &AnswerPage::showPacing);
     connect(ui->historyButton, &QPushButton::clicked, this, &AnswerPage::showHistory);
 }
 
 AnswerPage::~AnswerPage() = default;
+
+int AnswerPage::currentRow() const
+{
+    return keys_->currentRow();
+}
 
 void AnswerPage::load()
 {
@@ -224,7 +229,7 @@ void AnswerPage::showContent(const review::AnswerPageContent &content)
     // The grid's keys start from the first row.
     if (!content.rows.empty()) {
         row(1).explainButton->setFocus(Qt::OtherFocusReason);
-        markCurrentRow(1);
+        keys_->markCurrentRow(1);
     }
 }
 

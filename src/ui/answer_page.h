@@ -13,6 +13,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class Announcer;
+class AnswerGridKeys;
+class AnswerGridKeys;
 class PlatformTimer;
 class Shape;
 class Coordinator;
@@ -45,7 +47,7 @@ public:
     void load();
 
     // The row the grid's keys work on, marked beside its number; 0: none yet.
-    int currentRow() const { return currentRow_; }
+    int currentRow() const;
     // Says the score when the page shows and an explanation when it opens.
     const Announcer &announcer() const { return *announcer_; }
 
@@ -64,13 +66,8 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The keyboard and the screen reader (answer_page_access.cpp).
-    void setUpKeys();
-    void markCurrentRow(int q);
-    bool rowKey(int q, QKeyEvent *key);
     void toggleHelp(answerpagehelp::Wording wording);
     // The column help covers the explanation area; the covered area is
     // hidden with it, so neither the focus nor a screen reader finds it.
@@ -92,5 +89,6 @@ private:
     std::unique_ptr<PlatformTimer> scoreTimer_; // says the score once the page has settled
 
     Coordinator &w_;
-    int currentRow_ = 0;
+    // The keys and what a screen reader hears.
+    AnswerGridKeys *keys_;
 };

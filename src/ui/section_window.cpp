@@ -17,6 +17,7 @@
 #include "ui/look.h"
 #include "ui/named_widget.h"
 #include "ui/reading_box.h"
+#include "ui/section_reader.h"
 #include "ui/shape.h"
 #include "ui/spoken_label.h"
 #include "ui/twips.h"
@@ -147,9 +148,8 @@ SectionWindow::SectionWindow(Coordinator &windows)
     for (QPushButton *button :
          {ui->nextButton, ui->confirmButton, ui->endSectionButton, ui->hideTimeButton, ui->pauseButton, ui->helpButton})
         connect(button, &QPushButton::clicked, this, &SectionWindow::tickOnNextMillisecond);
-    setUpKeys();
-    describeControls();
-    setUpTabOrder();
+    reader_ = new SectionReader(*this, *ui, *choiceGroup, *announcer, w_.session);
+    reader_->setUp();
 
     // The clock is ticked from the moment the window exists.
     tickTimer_ = w_.platform.createTimer([this] { tick(); });
@@ -375,11 +375,11 @@ void SectionWindow::showQuestion()
         }
     }
 
-    describeFigure(s.TestNumber, inBank ? item : -1);
+    reader_->describeFigure(s.TestNumber, inBank ? item : -1);
     // A reader hears a notification of the window it is in: the first
     // question waits for the window to become active (changeEvent).
-    if (announcedQuestion_ != q && !bankText(s.QuestionText).isEmpty() && isActiveWindow())
-        announceQuestion();
+    if (!reader_->announced(q) && !bankText(s.QuestionText).isEmpty() && isActiveWindow())
+        reader_->announceQuestion();
 }
 
 void SectionWindow::applyLayout(const section::QuestionLayout &layout)
@@ -455,7 +455,7 @@ void SectionWindow::confirmAnswer()
     // the focus on to whatever comes next, and the reader would say that
     // after the question. The stem box takes it first.
     if (ui->confirmButton->hasFocus() && section::canConfirm(s))
-        shownStemBox()->setFocus(Qt::OtherFocusReason);
+        reader_->shownStemBox()->setFocus(Qt::OtherFocusReason);
     ui->confirmButton->setEnabled(false);
     ui->nextButton->setEnabled(true);
     if (!section::canConfirm(s)) {
@@ -559,7 +559,7 @@ void SectionWindow::toggleHelp()
         s.PauseStart = w_.platform.timeOfDay();
         stops_.helpOpened(s.PauseStart);
         ui->helpText->show();
-        coverQuestion();
+        reader_->coverQuestion(controls_);
         s.TestRunning = 0;
         s.BlankLine = separators::kDoubleCrLf;
         ui->helpText->setPlainText(introtexts::joinParagraphs(section::helpPage(s.TestKind), s.BlankLine));
@@ -571,7 +571,7 @@ void SectionWindow::toggleHelp()
     look::setBackground(ui->helpButton, look::kLightGrey);
     stops_.helpClosed(w_.platform.timeOfDay());
     section::resumeClock(s, clock_, w_.platform.timeOfDay());
-    uncoverQuestion();
+    reader_->uncoverQuestion();
     ui->helpText->hide();
     ui->helpButton->setText(QStringLiteral("Help"));
     ui->pauseBanner->hide();
@@ -598,8 +598,8 @@ int SectionWindow::box(const QString &text, Platform::BoxStyle style, const QStr
 void SectionWindow::handOver(SectionEnd ending)
 {
     stops_.helpClosed(w_.platform.timeOfDay()); // the section may end from the help page
-    uncoverQuestion();
-    announcedQuestion_ = 0;
+    reader_->uncoverQuestion();
+    reader_->forget();
     SectionFacts &facts = w_.facts;
     facts.ending = ending;
     facts.pauseCount = stops_.pauseCount;

@@ -18,6 +18,8 @@
 #include <vector>
 
 class Announcer;
+class SectionReader;
+class SectionReader;
 class ControlGroup;
 class QButtonGroup;
 class QLabel;
@@ -64,7 +66,6 @@ public slots:
     void toggleTimeShown();
     void pauseSection();
     void toggleHelp();
-    void sayTimeLeft(); // to a screen reader, even while the time is hidden
 
 private slots:
     // Something the next tick may show differently has happened.
@@ -78,18 +79,7 @@ protected:
 private:
     void runTickSteps();
     void wakeIn(int ms);
-    // The keyboard and the screen reader (section_window_access.cpp).
-    void setUpKeys();
-    void describeControls();
-    void setUpTabOrder();
     void coverClient(QWidget *w); // places w over the whole client area
-    void describeFigure(int testNumber, int bankIndex);
-    void announceQuestion();
-    QWidget *shownStemBox() const; // the comparison's own, or the usual one
-    // The help page takes the focus; the controls it covers leave the Tab
-    // order until it closes, and the focus goes back where it was.
-    void coverQuestion();
-    void uncoverQuestion();
 
     // Steps of the running tick.
     void showTimeLeft();
@@ -154,15 +144,6 @@ private:
     };
     std::optional<PassageInputs> shownPassageFrom_;
     std::array<QString, 5> shownChoices_;
-    QString shownFigure_;
-    // The item whose figure text is on the pictures, so the text is looked
-    // up when the question changes, not on every tick.
-    std::optional<std::pair<int, int>> describedItem_;
-    int announcedQuestion_ = 0;
-
-    // While the help page is open: what it hid, what it took out of the Tab
-    // order, and where the focus was.
-    std::vector<QWidget *> hiddenByHelp_;
-    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> unfocusableUnderHelp_;
-    QPointer<QWidget> focusBeforeHelp_;
+    // The keys and what a screen reader hears.
+    SectionReader *reader_;
 };

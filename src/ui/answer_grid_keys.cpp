@@ -1,6 +1,6 @@
 // The answer page's keys and what a screen reader hears of its controls.
 
-#include "ui/answer_page.h"
+#include "ui/answer_grid_keys.h"
 
 #include "core/access/keys.h"
 #include "ui/button_key.h"
@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -33,35 +34,43 @@ bool pressed(const keys::Binding &binding, const QKeyEvent *key)
 
 } // namespace
 
-void AnswerPage::setUpKeys()
+AnswerGridKeys::AnswerGridKeys(QWidget &page, Ui::AnswerPage &ui, const Rows &rows)
+    : QObject(&page), page_(page), ui_(ui), rows_(rows)
 {
-    addKeys(this, ui->saveButton, QStringLiteral("Save this test to review it later"), keys::save());
-    addKeys(this, ui->printTextButton, QStringLiteral("Print the text area"), keys::printText());
-    addKeys(this, ui->printScreenButton, QStringLiteral("Print this page"), keys::printScreen());
-    addKeys(this, ui->quitButton, QStringLiteral("Quit the program"), keys::quit());
-    addKeys(this, ui->helpButton, QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
+    setUpKeys();
+    for (const answergrid::Row &r : rows_)
+        r.explainButton->installEventFilter(this);
+}
+
+void AnswerGridKeys::setUpKeys()
+{
+    addKeys(&page_, ui_.saveButton, QStringLiteral("Save this test to review it later"), keys::save());
+    addKeys(&page_, ui_.printTextButton, QStringLiteral("Print the text area"), keys::printText());
+    addKeys(&page_, ui_.printScreenButton, QStringLiteral("Print this page"), keys::printScreen());
+    addKeys(&page_, ui_.quitButton, QStringLiteral("Quit the program"), keys::quit());
+    addKeys(&page_, ui_.helpButton, QStringLiteral("Show or clear the column explanations"), keys::pageHelp());
 
     const QString explainKeys = QStringLiteral("Shows the question's explanation (key: %1); %2 and %3 move between "
                                                "the questions")
                                     .arg(keys::explain().named, keys::previousRow().named, keys::nextRow().named);
     // The grid is one stop of the Tab order, at its current row: the arrow
     // keys move within it, so Tab goes on to the commands at once.
-    for (const Row &r : rows) {
+    for (const answergrid::Row &r : rows_) {
         r.explainButton->setAccessibleDescription(explainKeys);
         r.explainButton->setFocusPolicy(Qt::ClickFocus);
     }
-    ui->scoreBox->setAccessibleName(QStringLiteral("Score"));
-    ui->scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
-    ui->explanationText->setAccessibleName(QStringLiteral("Explanation"));
-    ui->explanationText->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
-    ui->columnHelpText->setAccessibleName(QStringLiteral("Column help"));
-    ui->columnHelpText->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
-    ui->getMoreButton->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
+    ui_.scoreBox->setAccessibleName(QStringLiteral("Score"));
+    ui_.scoreBox->setAccessibleDescription(QStringLiteral("Your score and its percentile"));
+    ui_.explanationText->setAccessibleName(QStringLiteral("Explanation"));
+    ui_.explanationText->setAccessibleDescription(QStringLiteral("The explanation of the question chosen in the grid"));
+    ui_.columnHelpText->setAccessibleName(QStringLiteral("Column help"));
+    ui_.columnHelpText->setAccessibleDescription(QStringLiteral("What the columns of the grid mean"));
+    ui_.getMoreButton->setAccessibleDescription(QStringLiteral("Opens the maker's web page"));
 }
 
 // The explanation buttons carry the grid's keys: Up and Down move the
 // current row, Enter presses its button as a click does.
-bool AnswerPage::eventFilter(QObject *watched, QEvent *event)
+bool AnswerGridKeys::eventFilter(QObject *watched, QEvent *event)
 {
     for (int q = 1; q <= kRows; ++q) {
         if (watched != row(q).explainButton)
@@ -72,10 +81,10 @@ bool AnswerPage::eventFilter(QObject *watched, QEvent *event)
             return rowKey(q, static_cast<QKeyEvent *>(event));
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QObject::eventFilter(watched, event);
 }
 
-bool AnswerPage::rowKey(int q, QKeyEvent *key)
+bool AnswerGridKeys::rowKey(int q, QKeyEvent *key)
 {
     int to = q;
     if (pressed(keys::previousRow(), key))
@@ -96,10 +105,7 @@ bool AnswerPage::rowKey(int q, QKeyEvent *key)
     return true;
 }
 
-// The current row's number stands on the program's light yellow, the mark
-// of what is active; the grid's geometry and captions stay as designed. Its
-// button alone is the grid's Tab stop.
-void AnswerPage::markCurrentRow(int q)
+void AnswerGridKeys::markCurrentRow(int q)
 {
     if (q == currentRow_)
         return;
