@@ -11,6 +11,7 @@
 #include "core/history/stored_attempt.h"
 #include "core/review/answer_page_content.h"
 #include "core/review/pacing_replay.h"
+#include "core/review/section_results.h"
 #include "core/saved/prior_test_review.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
@@ -77,6 +78,7 @@ void openEveryAttempt(HistoryStore &store)
             continue; // its question rows did not read back whole
         Session s = startedSession();
         restoreForReview(s, toSavedTest(*full.value));
+        review::recordResults(s);
         review::buildAnswerPage(s);
         review::pacingReplay(s, full.value->level, full.value->ending, full.value->secondsUsed);
     }

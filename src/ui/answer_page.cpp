@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "ui/announcer.h"
 #include "ui/answer_grid_keys.h"
-#include "ui/attempt_recording.h"
 #include "ui/chart_picture.h"
 #include "ui/coordinator.h"
 #include "ui/form_setup.h"
@@ -169,12 +168,8 @@ void AnswerPage::load()
         w_.platform.information(QStringLiteral("Press the green buttons to view each question's explanation"),
                                 QStringLiteral("Explanations"));
 
-    const review::AnswerPageContent content = review::buildAnswerPage(s);
-    {
-        const QuietAccessibility quiet;
-        showContent(content);
-    }
-    recordFinishedSection(w_, content.result);
+    const QuietAccessibility quiet;
+    showContent(review::buildAnswerPage(s));
 }
 
 void AnswerPage::showContent(const review::AnswerPageContent &content)

@@ -7,9 +7,6 @@
 
 void recordFinishedSection(Coordinator &w, const scoring::Result &result)
 {
-    if (!w.unrecorded)
-        return;
-    w.unrecorded = false;
     const QString title = QStringLiteral("History");
     HistoryStore store(w.historyPath());
     const HistoryOpened &opened = store.open();

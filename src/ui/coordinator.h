@@ -29,9 +29,6 @@ public:
     // ends. A reviewed saved test knows none of it; a past attempt opened
     // from the history brings its own.
     SectionFacts facts;
-    // A section ended in the section window and not yet in the history: the
-    // answer page records it when first built, and clears this.
-    bool unrecorded = false;
 
     // The topic of an item of a practice test's bank, for the views by topic;
     // the bank's own tags unless set otherwise.
@@ -44,6 +41,13 @@ public:
     virtual void showIntroWindow() = 0;
     virtual void showSectionWindow() = 0;
     virtual void showAnswerPage() = 0;
+    // The section in the record has just ended in the section window: its
+    // results written into the record, the attempt kept in the history, and
+    // its answer page built from them and shown.
+    virtual void finishSection() = 0;
+    // A saved test is in the record (Review Prior Test): its results written
+    // into the record and its answer page shown; the history is not told.
+    virtual void showReviewedTest() = 0;
     virtual void showPrintWindow() = 0;
     virtual void openSplash() = 0;
     // Built from the record and the facts each time it is shown.

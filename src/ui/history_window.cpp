@@ -157,7 +157,6 @@ void HistoryWindow::openSelected()
         introtexts::choosePracticeTest(w_.session, a.testNumber, factsOf(a).level);
     restoreForReview(w_.session, toSavedTest(a));
     w_.facts = factsOf(a);
-    w_.unrecorded = false;
     w_.showPastAttempt();
 }
 

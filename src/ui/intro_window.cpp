@@ -170,9 +170,8 @@ void IntroWindow::reviewSavedTest()
         return;
     // A saved test keeps neither its level nor its ending.
     w_.facts = {};
-    w_.unrecorded = false;
     hide();
-    w_.showAnswerPage();
+    w_.showReviewedTest();
 }
 
 void IntroWindow::showHistory()

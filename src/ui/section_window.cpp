@@ -605,7 +605,6 @@ void SectionWindow::handOver(SectionEnd ending)
     facts.pauseCount = stops_.pauseCount;
     facts.pauseSeconds = int(stops_.pauseSeconds);
     facts.helpSeconds = int(stops_.helpSeconds);
-    w_.unrecorded = true;
     hide();
-    w_.showAnswerPage();
+    w_.finishSection();
 }

@@ -1,10 +1,12 @@
 #include "ui/windows.h"
 
 #include "core/report/attempt_report.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
 #include "ui/after_on_screen.h"
 #include "ui/answer_page.h"
+#include "ui/attempt_recording.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
 #include "ui/pacing_window.h"
@@ -118,6 +120,22 @@ void Windows::showAnswerPage()
     answerPage().show();
 }
 
+void Windows::finishSection()
+{
+    const scoring::Result result = review::recordResults(session);
+    // The page is built (its boxes told) before the history's boxes, and
+    // shows once the attempt is kept.
+    AnswerPage &page = answerPage();
+    recordFinishedSection(*this, result);
+    page.show();
+}
+
+void Windows::showReviewedTest()
+{
+    review::recordResults(session);
+    showAnswerPage();
+}
+
 void Windows::showPrintWindow()
 {
     printWindow().show();
@@ -162,6 +180,7 @@ void Windows::showPastAttempt()
     // not this page's.
     answerPage_.reset();
     session.HelpShown.reset();
+    review::recordResults(session);
     AnswerPage &page = answerPage();
     page.setWindowTitle(
         QStringLiteral("ANSWER PAGE: ")

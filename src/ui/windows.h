@@ -54,6 +54,8 @@ public:
     void showIntroWindow() override;
     void showSectionWindow() override;
     void showAnswerPage() override;
+    void finishSection() override;
+    void showReviewedTest() override;
     void showPrintWindow() override;
     void openSplash() override { createSplash(); }
     void showPacingWindow() override;

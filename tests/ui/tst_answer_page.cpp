@@ -5,6 +5,7 @@
 #include "core/bank/bank_fill.h"
 #include "core/review/answer_page_help.h"
 #include "core/review/explanations.h"
+#include "core/review/section_results.h"
 #include "core/saved/saved_test_location.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/maker.h"
@@ -103,6 +104,9 @@ Session &TestAnswerPage::run(int kind, int number)
 
 AnswerPage &TestAnswerPage::page()
 {
+    // The page is made from a record whose section has ended.
+    if (!w_->hasAnswerPage())
+        review::recordResults(*s_);
     return w_->answerPage();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/fake_platform.h"
 #include "support/page_snapshot.h"
+#include "support/path_csv.h"
 #include "support/played_section.h"
 #include "support/program_at_intro.h"
 #include "support/saved_fixtures.h"
@@ -10,6 +11,7 @@
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
 #include "core/review/answer_page_content.h"
+#include "core/review/section_results.h"
 #include "core/saved/saved_test_file.h"
 #include "core/session/session.h"
 #include "ui/answer_page.h"
@@ -79,6 +81,7 @@ RecordedSection recordFinished(const QString &path, Session &played, SkillLevel 
                                int secondsEach, BuildConfig config = kDeliveredBuild)
 {
     fixtures::playSection(played, level, answers, QList<int>(answers.size(), secondsEach), config);
+    review::recordResults(played);
     const review::AnswerPageContent content = review::buildAnswerPage(played);
     SectionFacts facts;
     facts.level = level;
@@ -299,8 +302,7 @@ void TestHistoryWindow::openShowsThePastAttempt()
     const review::PacingReplay &r = p.w.pacingWindow().replay();
     QCOMPARE(r.level, std::optional(SkillLevel::Low));
     QCOMPARE(r.ending, review::ReplayEnding::Finished);
-    QCOMPARE(review::replayCsv(r),
-             review::replayCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt, std::nullopt)));
+    QCOMPARE(pathCsv(r), pathCsv(review::pacingReplay(played, SkillLevel::Low, std::nullopt, std::nullopt)));
     // An opened attempt is not recorded again.
     QCOMPARE(kept(p.history()).size(), std::size_t(1));
 }
@@ -344,7 +346,7 @@ void TestHistoryWindow::pastAttemptOpensCleanEveryTime()
         SectionFacts facts;
         facts.level = level;
         facts.ending = answers.size() == 28 ? SectionEnd::Finished : SectionEnd::EndedEarly;
-        Attempt a = liveAttempt(played, review::buildAnswerPage(played).result, facts);
+        Attempt a = liveAttempt(played, review::recordResults(played), facts);
         a.recordedAt = at(when);
         QVERIFY(record(p.history(), a) > 0);
     }

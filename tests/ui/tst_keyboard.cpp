@@ -4,6 +4,7 @@
 #include "support/window_test_main.h"
 
 #include "core/review/explanations.h"
+#include "core/review/section_results.h"
 #include "core/saved/saved_test_location.h"
 #include "ui/intro_window.h"
 #include "ui/look.h"
@@ -89,6 +90,7 @@ struct ShownAnswerPage {
         }
         for (int q = 1; q <= 28; ++q)
             s.BankIndex[std::size_t(q)] = 28 + q;
+        review::recordResults(s);
         page().show();
     }
     AnswerPage &page() { return windows->answerPage(); }

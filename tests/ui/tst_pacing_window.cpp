@@ -1,4 +1,5 @@
 #include "platform/fake_platform.h"
+#include "support/path_csv.h"
 #include "support/played_section.h"
 #include "support/saved_fixtures.h"
 #include "support/section_fixture.h"
@@ -553,8 +554,7 @@ void TestPacingWindow::afterAReviewOfAPriorTest()
     QCOMPARE(window.chartTitle(), QStringLiteral("Pacing and Path: GRE Math, test 1"));
     QCOMPARE(r.ending, review::ReplayEnding::BeforeLastQuestion);
     // Everything the file keeps is replayed as it was played.
-    QCOMPARE(review::replayCsv(r),
-             review::replayCsv(review::pacingReplay(played, std::nullopt, std::nullopt, std::nullopt)));
+    QCOMPARE(pathCsv(r), pathCsv(review::pacingReplay(played, std::nullopt, std::nullopt, std::nullopt)));
     QCOMPARE(int(r.path.size()), 20);
     // No guide is drawn as the one in force.
     QCOMPARE(pixelsOf(render(r), QRectF(QPointF(0, 0), pacingchart::kDesignSize), pacingchart::kGuideInForceColour), 0);

@@ -5,6 +5,7 @@
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 #include "ui/answer_page.h"
 #include "ui/intro_window.h"
@@ -34,6 +35,7 @@ struct Page {
         fixtures::finished(s);
         s.TestRunning = 0;
         fillBank(s);
+        review::recordResults(s);
         w.introWindow().hide();
         w.answerPage().show();
     }

@@ -8,6 +8,7 @@
 #include "core/history/history_store.h"
 #include "core/history/live_attempt.h"
 #include "core/review/answer_page_content.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 #include "ui/history_window.h"
 #include "ui/intro_window.h"
@@ -49,7 +50,7 @@ void recordTwoAttempts(const QString &path)
         SectionFacts facts;
         facts.level = SkillLevel::Medium;
         facts.ending = SectionEnd::Finished;
-        store.record(liveAttempt(played, review::buildAnswerPage(played).result, facts));
+        store.record(liveAttempt(played, review::recordResults(played), facts));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/window_test_main.h"
 
 #include "core/bank/bank_fill.h"
+#include "core/review/section_results.h"
 #include "core/saved/saved_test_file.h"
 #include "core/session/session.h"
 #include "ui/answer_page.h"
@@ -75,6 +76,7 @@ struct Run {
         fill(s, r);
         s.TestRunning = 0;
         fillBank(s);
+        review::recordResults(s);
         w.introWindow().hide();
         w.answerPage().show();
     }

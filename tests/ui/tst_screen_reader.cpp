@@ -3,6 +3,7 @@
 #include "support/window_test_main.h"
 
 #include "core/access/spoken.h"
+#include "core/review/section_results.h"
 #include "ui/intro_window.h"
 #include "ui/splash_window.h"
 
@@ -156,6 +157,7 @@ void TestScreenReader::everyControlNamedAndDescribed()
          "mediumLevel", "lowLevel", "pageText"});
 
     f.s.CurrentQuestion = 29;
+    review::recordResults(f.s);
     AnswerPage &page = f.windows->answerPage();
     const GridRow &row = gridRow(page, 3);
     controls << row.yourAnswer << row.rightAnswer << row.time << row.explainButton;
@@ -210,6 +212,7 @@ void TestScreenReader::gridRowSentence()
         f.s.SpentSeconds[q] = seconds;
         f.s.TimeRatio[q] = ratio;
     }
+    review::recordResults(f.s);
     const GridRow &row = gridRow(f.windows->answerPage(), int(q));
     for (QWidget *cell : {static_cast<QWidget *>(row.yourAnswer), static_cast<QWidget *>(row.rightAnswer),
                           static_cast<QWidget *>(row.time), static_cast<QWidget *>(row.explainButton)})

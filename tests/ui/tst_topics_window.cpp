@@ -9,6 +9,7 @@
 #include "core/report/attempt_bank.h"
 #include "core/report/missed_questions.h"
 #include "core/review/answer_page_content.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 #include "ui/explanation_viewer.h"
 #include "ui/history_window.h"
@@ -44,7 +45,7 @@ Attempt playedAttempt(const char *recordedAt, int testNumber, SkillLevel level, 
     SectionFacts facts;
     facts.level = level;
     facts.ending = ending;
-    Attempt a = liveAttempt(s, review::buildAnswerPage(s).result, facts);
+    Attempt a = liveAttempt(s, review::recordResults(s), facts);
     a.recordedAt = QDateTime::fromString(QString::fromLatin1(recordedAt), Qt::ISODate);
     a.testNumber = testNumber;
     return a;

@@ -6,6 +6,7 @@
 
 #include "core/bank/bank_fill.h"
 #include "core/review/explanations.h"
+#include "core/review/section_results.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/session.h"
 #include "ui/announcer.h"
@@ -100,6 +101,7 @@ struct FinishedRun {
     }
     AnswerPage &shownPage()
     {
+        review::recordResults(s);
         w->showAnswerPage();
         AnswerPage &page = w->answerPage();
         [&] { QVERIFY(activate(&page)); }();

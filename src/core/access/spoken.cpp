@@ -74,27 +74,6 @@ QString questionHeading(int question, int count)
     return QStringLiteral("Question %1 of %2").arg(question).arg(count);
 }
 
-QString stemForReading(const QString &stem)
-{
-    QString text = stem;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // The separators in force are CR LF or a lone CR.
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1).isSpace())
-            --end;
-        line.truncate(end);
-    }
-    // A line of blanks reads as a blank line.
-    while (!lines.isEmpty() && lines.front().isEmpty())
-        lines.removeFirst();
-    while (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines.join(QLatin1Char('\n'));
-}
-
 OpeningBlankLines openingBlankLines(const QString &text)
 {
     OpeningBlankLines opening;

@@ -44,11 +44,6 @@ QString oneLine(const QString &text);
 // "Question 3 of 28", as the question's label reads.
 QString questionHeading(int question, int count);
 
-// The stem as a screen reader's caret walks it, line by line: the blank
-// lines the bank sets before and after it for the eye are gone, line breaks
-// of every kind are "\n", and no line ends in blanks.
-QString stemForReading(const QString &stem);
-
 // The blank lines (empty or of blanks) a text opens with, any line break
 // counted once (CR LF, CR or LF), and where the first line with something
 // to read starts.

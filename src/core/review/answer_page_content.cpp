@@ -31,10 +31,9 @@ QString spokenExplanation(int question, const QString &explanation)
     return heading + spoken::oneLine(explanation);
 }
 
-AnswerPageContent buildAnswerPage(Session &s)
+AnswerPageContent buildAnswerPage(const Session &s)
 {
     AnswerPageContent page;
-    gridcells::fillLetters(s);
 
     const int questions = questionCount(s);
     for (int q = 1; q <= questions; ++q) {
@@ -51,22 +50,15 @@ AnswerPageContent buildAnswerPage(Session &s)
             page.right.add(q);
         page.rows.push_back(row);
     }
-    s.ReasoningCorrect = page.right.reasoning;
-    s.ReadingCompCorrect = page.right.readingComp;
-    s.GrammarCorrect = page.right.grammar;
 
     if (s.TestKind == SectionKind::GmatVerbal)
         page.verbalBreakdown = scoring::verbalBreakdown(page.right);
 
     page.result = scoring::scoreFrom(s, page.right);
-    s.SectionScore = page.result.score;
     page.spokenScore = spoken::scoreSentence(scoring::displayedScore(s.TestKind, page.result.score),
                                              page.result.percentile, s.SetSize, page.right.total());
     if (page.verbalBreakdown)
         page.spokenScore += QLatin1Char(' ') + spoken::oneLine(*page.verbalBreakdown);
-    const auto &column = scoring::percentileColumn(s.TestKind);
-    for (std::size_t score = 1; score < column.size(); ++score)
-        s.PercentileTable[score] = column[score];
     return page;
 }
 

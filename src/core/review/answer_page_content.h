@@ -31,10 +31,9 @@ struct AnswerPageContent {
     QString spokenScore;                    // the score box, and the breakdown, as sentences
 };
 
-// Builds the page's content and writes the results into the record as the
-// page always has (letters, right answers by group, section score, the
-// kind's percentile column), so a save or print that follows reads them.
-AnswerPageContent buildAnswerPage(Session &s);
+// Builds the page's content from a record whose results are in it
+// (recordResults); the page only reads the record.
+AnswerPageContent buildAnswerPage(const Session &s);
 
 // "Question 3: your answer B, right answer C, 1 minute 5 seconds, 0.8 of the
 // guide's time"; parts the record lacks are left out ("no answer" when none

@@ -374,28 +374,4 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
     return r;
 }
 
-QString replayCsv(const PacingReplay &r)
-{
-    const QString crLf = separators::kCrLf;
-    QString out = QStringLiteral("question,bank index,set,your answer,right answer,right,minutes,seconds,ratio,"
-                                 "score after")
-        + crLf;
-    for (const PathStep &p : r.path) {
-        const QStringList fields = {
-            QString::number(p.question),
-            p.bankIndex > 0 ? QString::number(p.bankIndex) : QString(),
-            p.set >= 0 ? r.bands[p.set] : QString(),
-            gridcells::letter(p.answer),
-            gridcells::letter(p.key),
-            p.right ? QStringLiteral("yes") : QStringLiteral("no"),
-            p.minutes.text(),
-            p.seconds.text(),
-            p.ratio.text(),
-            p.scoreAfter.text(),
-        };
-        out += fields.join(QLatin1Char(',')) + crLf;
-    }
-    return out;
-}
-
 } // namespace review

@@ -117,10 +117,6 @@ PacingReplay pacingReplay(const Session &s, std::optional<SkillLevel> levelInFor
 // set k sit at k * SetSize + q; -1 when the bank index fits no set.
 int setOfItem(int bankIndex, int question, int setSize, int sets);
 
-// The path as comma-separated lines (CR LF), a header then one line per
-// confirmed question.
-QString replayCsv(const PacingReplay &r);
-
 // Seconds as minutes and seconds, "41:10"; minutes go past 59.
 QString clockText(int seconds);
 

@@ -84,36 +84,27 @@ void TestSpoken::paceAndChoices()
 void TestSpoken::newQuestion_data()
 {
     QTest::addColumn<QString>("stem");
-    QTest::addColumn<QString>("reading");
     QTest::addColumn<QString>("announcement"); // of question 3 of 28
 
     QTest::newRow("leading paragraph break, CR LF")
         << "\r\n\r\nA shirt sells for $40.\r\n\r\nWhat is the sale price?"
-        << "A shirt sells for $40.\n\nWhat is the sale price?"
         << "Question 3 of 28. A shirt sells for $40. What is the sale price?";
     QTest::newRow("lone CR separators") << "\r\rx > 0\ry < 0"
-                                        << "x > 0\ny < 0"
                                         << "Question 3 of 28. x > 0 y < 0";
     QTest::newRow("blank lines of spaces and trailing blanks") << "  \r\n \t\r\nColumn A   \r\nColumn B \r\n\r\n  "
-                                                               << "Column A\nColumn B"
                                                                << "Question 3 of 28. Column A Column B";
-    QTest::newRow("indentation inside the stem stays") << "\r\n\r\n  a\r\n    b"
-                                                       << "  a\n    b"
-                                                       << "Question 3 of 28. a b";
+    QTest::newRow("indentation inside the stem") << "\r\n\r\n  a\r\n    b"
+                                                 << "Question 3 of 28. a b";
     QTest::newRow("nothing but blank lines") << "\r\n\r\n"
-                                             << ""
                                              << "Question 3 of 28";
     QTest::newRow("no stem") << ""
-                             << ""
                              << "Question 3 of 28";
 }
 
 void TestSpoken::newQuestion()
 {
     QFETCH(QString, stem);
-    QFETCH(QString, reading);
     QFETCH(QString, announcement);
-    QCOMPARE(spoken::stemForReading(stem), reading);
     QCOMPARE(spoken::questionAnnouncement(3, 28, stem), announcement);
 }
 

@@ -1,6 +1,7 @@
 #include "core/history/live_attempt.h"
 
 #include "core/review/answer_page_content.h"
+#include "core/review/section_results.h"
 #include "core/saved/saved_test_file.h"
 #include "core/section/pace_schedules.h"
 #include "core/session/question_weights.h"
@@ -54,6 +55,7 @@ void TestLiveAttempt::attemptOfASection()
     }
     if (elapsed >= 0)
         s.ElapsedSeconds = elapsed;
+    review::recordResults(s);
     const review::AnswerPageContent page = review::buildAnswerPage(s);
     SectionFacts facts;
     facts.level = SkillLevel::High;

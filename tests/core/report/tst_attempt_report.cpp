@@ -2,6 +2,7 @@
 
 #include "core/review/answer_page_content.h"
 #include "core/review/pacing_replay.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 #include "support/played_section.h"
 
@@ -55,6 +56,7 @@ void TestAttemptReport::liveSectionEndedEarly()
     const report::AttemptReport r = report::attemptReport(*s, replay, facts, topicByIndex);
 
     auto page = std::make_unique<Session>(*s);
+    review::recordResults(*page);
     const review::AnswerPageContent content = review::buildAnswerPage(*page);
     const int score = 200 + 10 * content.result.score;
     QCOMPARE(r.title, QStringLiteral("Test Cadentor report: 2026-12-13 04:19, GRE Math test 1, Medium level"));

@@ -1,4 +1,5 @@
 #include "core/review/answer_page_content.h"
+#include "core/review/section_results.h"
 #include "core/session/session.h"
 
 #include <QRegularExpression>
@@ -12,6 +13,7 @@ private slots:
     void rows_data();
     void rows();
     void resultsWrittenToTheRecord();
+    void resultsRecordedOnceAsThePageShowsThem();
     void spokenScoreSaysTheScoreBox_data();
     void spokenScoreSaysTheScoreBox();
     void spokenExplanationIsOneLine();
@@ -88,6 +90,7 @@ void TestAnswerPageContent::rows()
     QFETCH(QString, spoken);
 
     Session s = fourQuestions();
+    review::recordResults(s);
     const review::AnswerPageContent page = review::buildAnswerPage(s);
     QCOMPARE(int(page.rows.size()), 4);
     const review::AnswerRow &row = page.rows[std::size_t(question - 1)];
@@ -105,6 +108,7 @@ void TestAnswerPageContent::rows()
 void TestAnswerPageContent::resultsWrittenToTheRecord()
 {
     Session s = fourQuestions();
+    review::recordResults(s);
     const review::AnswerPageContent page = review::buildAnswerPage(s);
     QCOMPARE(page.right.total(), 1);
     QCOMPARE(int(s.ReasoningCorrect) + int(s.ReadingCompCorrect) + int(s.GrammarCorrect), 1);
@@ -115,6 +119,33 @@ void TestAnswerPageContent::resultsWrittenToTheRecord()
 
     s.TestKind = SectionKind::GreMath;
     QVERIFY(!review::buildAnswerPage(s).verbalBreakdown.has_value());
+}
+
+// The results are written as the section ends and the page reads them: what
+// was written is what the page shows, and writing them again (a page built
+// anew) changes nothing in the record.
+void TestAnswerPageContent::resultsRecordedOnceAsThePageShowsThem()
+{
+    Session s = fourQuestions();
+    const scoring::Result written = review::recordResults(s);
+    const review::AnswerPageContent page = review::buildAnswerPage(s);
+    QCOMPARE(page.result.score, written.score);
+    QCOMPARE(page.result.percentile, written.percentile);
+    QCOMPARE(page.result.scoreBox, written.scoreBox);
+    QCOMPARE(page.right.total(), written.right.total());
+
+    const Session once = s;
+    const scoring::Result again = review::recordResults(s);
+    QCOMPARE(again.scoreBox, written.scoreBox);
+    QCOMPARE(int(s.SectionScore), int(once.SectionScore));
+    QCOMPARE(int(s.ReasoningCorrect), int(once.ReasoningCorrect));
+    QCOMPARE(int(s.ReadingCompCorrect), int(once.ReadingCompCorrect));
+    QCOMPARE(int(s.GrammarCorrect), int(once.GrammarCorrect));
+    for (std::size_t q = 1; q <= 4; ++q) {
+        QCOMPARE(s.AnswerLetter[q], once.AnswerLetter[q]);
+        QCOMPARE(s.RightLetter[q], once.RightLetter[q]);
+    }
+    QCOMPARE(int(s.PercentileTable[60]), int(once.PercentileTable[60]));
 }
 
 void TestAnswerPageContent::spokenScoreSaysTheScoreBox_data()
@@ -132,6 +163,7 @@ void TestAnswerPageContent::spokenScoreSaysTheScoreBox()
     QFETCH(int, kind);
     QFETCH(bool, breakdown);
     Session s = fourQuestions();
+    review::recordResults(s);
     s.TestKind = SectionKind(kind);
     const review::AnswerPageContent page = review::buildAnswerPage(s);
 

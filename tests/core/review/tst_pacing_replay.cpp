@@ -6,6 +6,7 @@
 #include "core/session/question_weights.h"
 #include "core/session/session.h"
 #include "core/session/startup.h"
+#include "support/path_csv.h"
 
 #include <QTest>
 
@@ -482,8 +483,7 @@ void TestPacingReplay::reviewedTestHasNoLevel()
                             "Slowest against the guide: question 7 (4:10, 2.3 times its share), question 3 (2:00, "
                             "1.0). You stayed in the middle set throughout."));
     // Everything the file keeps replays as it did live.
-    QCOMPARE(review::replayCsv(r),
-             review::replayCsv(review::pacingReplay(*live, SkillLevel::Medium, std::nullopt, std::nullopt)));
+    QCOMPARE(pathCsv(r), pathCsv(review::pacingReplay(*live, SkillLevel::Medium, std::nullopt, std::nullopt)));
 }
 
 void TestPacingReplay::bandsOfTheSections_data()
@@ -519,7 +519,7 @@ void TestPacingReplay::csvOfThePath()
     s->BankIndex[4] = 19;
     s->Answers[4].reset();
     const review::PacingReplay r = review::pacingReplay(*s, SkillLevel::Medium, std::nullopt, std::nullopt);
-    QCOMPARE(review::replayCsv(r),
+    QCOMPARE(pathCsv(r),
              QStringLiteral("question,bank index,set,your answer,right answer,right,minutes,"
                             "seconds,ratio,score after\r\n"
                             "1,6,middle,B,B,yes,1,40,0.9,31.8\r\n"
