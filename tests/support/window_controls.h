@@ -51,7 +51,7 @@ struct GridRow {
 };
 inline GridRow gridRow(const AnswerPage &page, int q)
 {
-    const auto cell = [&page, q](const char *column) { return QLatin1String(column) + QString::number(q); };
+    const auto cell = [q](const char *column) { return QLatin1String(column) + QString::number(q); };
     return {child<QLabel>(page, cell("rowNumber")), child<QLineEdit>(page, cell("yourAnswer")),
             child<QLineEdit>(page, cell("rightAnswer")), child<QLineEdit>(page, cell("time")),
             child<QPushButton>(page, cell("explainButton"))};
